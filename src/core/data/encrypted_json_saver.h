@@ -1,0 +1,44 @@
+#pragma once
+// EncryptedJsonSaver<T>: a JsonSaver whose file is encrypted with a key bound to this device
+// (the format is described in encrypted_save_file.h). The game keeps its data store in one,
+// under the file name "save".
+
+#include <string>
+#include <string_view>
+
+#include "core/data/encrypted_save_file.h"
+#include "core/data/json_saver.h"
+
+namespace Core::Data {
+
+// The unique identifier of the device this process runs on (from host::Application).
+std::string CurrentDeviceIdentifier();
+
+template <typename T>
+class EncryptedJsonSaver : public JsonSaver<T> {
+ public:
+  static constexpr std::size_t k_KeyLength = EncryptedSaveFile::k_KeyLength;
+  static constexpr std::size_t k_InitializationVectorLength =
+      EncryptedSaveFile::k_InitializationVectorLength;
+
+  // The file `filename` in the application's data directory, keyed to this device.
+  explicit EncryptedJsonSaver(std::string_view filename)
+      : JsonSaver<T>(filename), m_DeviceIdentifier(CurrentDeviceIdentifier()) {}
+  // A file anywhere, keyed to the given identifier (tools and tests).
+  EncryptedJsonSaver(SaveFileLocation location, std::string deviceIdentifier)
+      : JsonSaver<T>(std::move(location)), m_DeviceIdentifier(std::move(deviceIdentifier)) {}
+
+ protected:
+  std::unique_ptr<TextWriter> GetWriteStream() override {
+    return EncryptedSaveFile::OpenWriter(this->m_Filename, this->m_FileSystem, m_DeviceIdentifier);
+  }
+  std::unique_ptr<TextReader> GetReadStream() override {
+    return std::make_unique<StringTextReader>(
+        EncryptedSaveFile::ReadText(this->m_Filename, m_DeviceIdentifier));
+  }
+
+ private:
+  std::string m_DeviceIdentifier;
+};
+
+}  // namespace Core::Data

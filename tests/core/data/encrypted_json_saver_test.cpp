@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <random>
+
+#include "core/data/aes_cbc_cipher.h"
+#include "core/data/load_or_reset.h"
+#include "host/core/log.h"
+#include "save_test_support.h"
+
+namespace Core::Data {
+namespace {
+
+using Testing::ReadBytes;
+using Testing::Saver;
+using Testing::Store;
+using Testing::TempDirectory;
+using Testing::WriteBytes;
+using Testing::WriteEncryptedText;
+using Testing::k_DeviceIdentifier;
+
+class EncryptedJsonSaverTest : public ::testing::Test {
+ protected:
+  std::filesystem::path SavePath() const { return m_Directory / "save"; }
+  Saver MakeSaver(FileSystemCalls calls = {}) const {
+    return Saver({SavePath(), calls}, std::string(k_DeviceIdentifier));
+  }
+
+  TempDirectory m_Directory;
+};
+
+TEST_F(EncryptedJsonSaverTest, FirstStartGivesTheDefaultsAndWritesThem) {
+  Saver saver = MakeSaver();
+  host::LogCapture log;
+  StartupLoad<Store> loaded = LoadOrReset(saver);
+
+  EXPECT_TRUE(loaded.writeDefaults);
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(loaded.data.currency, 100);
+  EXPECT_EQ(loaded.data.masterVolume, 1.0f);
+  EXPECT_EQ(loaded.data.sfxVolume, 1.0f);
+  EXPECT_EQ(loaded.data.musicVolume, 1.0f);
+  EXPECT_EQ(loaded.data.QualityLevel, 0);
+  EXPECT_TRUE(loaded.data.completedLevels.empty());
+
+  saver.Save(loaded.data);
+  EXPECT_EQ(EncryptedSaveFile::ReadText(SavePath(), k_DeviceIdentifier),
+            R"({"masterVolume":1.0,"sfxVolume":1.0,"musicVolume":1.0,"currency":100,"QualityLevel":0,"completedLevels":[]})");
+  EXPECT_FALSE(LoadOrReset(saver).writeDefaults);
+}
+
+TEST_F(EncryptedJsonSaverTest, WritesCompactJsonWithTheKeysInOrder) {
+  Saver saver = MakeSaver();
+  saver.Save(Testing::SampleStore());
+  EXPECT_EQ(EncryptedSaveFile::ReadText(SavePath(), k_DeviceIdentifier),
+            R"({"masterVolume":0.7,"sfxVolume":0.0,"musicVolume":0.35,"currency":4321,"QualityLevel":2,)"
+            R"("completedLevels":[{"id":"1","numberOfStars":3},{"id":"2","numberOfStars":1}]})");
+}
+
+TEST_F(EncryptedJsonSaverTest, TwoSavesOfOneStoreDifferAndLoadEqual) {
+  Saver saver = MakeSaver();
+  const Store store = Testing::SampleStore();
+
+  saver.Save(store);
+  const std::string first = ReadBytes(SavePath());
+  Store firstLoaded;
+  ASSERT_TRUE(saver.Load(firstLoaded));
+
+  saver.Save(store);
+  const std::string second = ReadBytes(SavePath());
+  Store secondLoaded;
+  ASSERT_TRUE(saver.Load(secondLoaded));
+
+  EXPECT_NE(first, second);
+  EXPECT_NE(first.substr(0, 16), second.substr(0, 16)) << "each save draws a new vector";
+  EXPECT_EQ(first.size(), second.size());
+  EXPECT_EQ((first.size() - 16) % 16, 0u);
+  EXPECT_EQ(firstLoaded, store);
+  EXPECT_EQ(secondLoaded, store);
+  EXPECT_FALSE(std::filesystem::exists(m_Directory / "save.tmp"));
+}
+
+TEST_F(EncryptedJsonSaverTest, MissingKeysKeepTheirDefaultsAndUnknownKeysAreIgnored) {
+  WriteEncryptedText(SavePath(), R"({"currency":250,"addedLater":true,"masterVolume":null})");
+  Store store;
+  ASSERT_TRUE(MakeSaver().Load(store));
+  Store expected;
+  expected.currency = 250;
+  EXPECT_EQ(store, expected);
+}
+
+// Files that must not load. Each resets to the defaults, logs the line, keeps the file as
+// "save.bad" and never mentions the device identifier.
+struct UnreadableFile {
+  std::string_view name;
+  void (*write)(const std::filesystem::path& path);
+  std::string_view reason;  // part of the log line
+};
+
+void SavedOnAnotherDevice(const std::filesystem::path& path) {
+  Saver({path}, "another-device").Save(Testing::SampleStore());
+}
+void LastBlockCutOff(const std::filesystem::path& path) {
+  Saver({path}, std::string(k_DeviceIdentifier)).Save(Testing::SampleStore());
+  const std::string bytes = ReadBytes(path);
+  WriteBytes(path, bytes.substr(0, bytes.size() - 16));
+}
+void PartOfABlockCutOff(const std::filesystem::path& path) {
+  Saver({path}, std::string(k_DeviceIdentifier)).Save(Testing::SampleStore());
+  const std::string bytes = ReadBytes(path);
+  WriteBytes(path, bytes.substr(0, bytes.size() - 5));
+}
+void Empty(const std::filesystem::path& path) { WriteBytes(path, ""); }
+void TenBytes(const std::filesystem::path& path) { WriteBytes(path, "0123456789"); }
+void OnlyTheVector(const std::filesystem::path& path) { WriteBytes(path, std::string(16, '\x5a')); }
+void BadPadding(const std::filesystem::path& path) {
+  // A block whose plaintext ends in a zero byte, encrypted without padding: no PKCS#7 padding
+  // ends in 0, so this fails the padding check every time.
+  const SecretBytes key = EncryptedSaveFile::DeriveKey(k_DeviceIdentifier);
+  const std::string iv(16, '\x11');
+  std::vector<unsigned char> block(32, 'x');
+  block.back() = 0;
+  AesCbcEncryptor encryptor(key.bytes(), std::span(reinterpret_cast<const unsigned char*>(iv.data()), 16));
+  std::vector<unsigned char> out;
+  encryptor.Update(block, out);  // whole blocks come out at once; the padding block is dropped
+  WriteBytes(path, iv + std::string(out.begin(), out.begin() + 32));
+}
+void RandomBytes(const std::filesystem::path& path) {
+  std::mt19937 random(7);
+  std::string bytes(96, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  WriteBytes(path, bytes);
+}
+void PlainTextNotJson(const std::filesystem::path& path) { WriteEncryptedText(path, "hello, dragon"); }
+void JsonArray(const std::filesystem::path& path) { WriteEncryptedText(path, "[1,2,3]"); }
+void WrongFieldType(const std::filesystem::path& path) {
+  WriteEncryptedText(path, R"({"currency":"lots","completedLevels":[]})");
+}
+void WrongLevelEntry(const std::filesystem::path& path) {
+  WriteEncryptedText(path, R"({"currency":5,"completedLevels":[{"id":"1","numberOfStars":2},{"id":3}]})");
+}
+
+class UnreadableSave : public EncryptedJsonSaverTest,
+                       public ::testing::WithParamInterface<UnreadableFile> {};
+
+TEST_P(UnreadableSave, ResetsAndKeepsTheBadFileAside) {
+  const UnreadableFile& file = GetParam();
+  WriteBytes(m_Directory / "save.bad", "an older bad file");
+  file.write(SavePath());
+  const std::string badBytes = ReadBytes(SavePath());
+
+  Saver saver = MakeSaver();
+  host::LogCapture log;
+  StartupLoad<Store> loaded = LoadOrReset(saver);
+
+  EXPECT_TRUE(loaded.writeDefaults);
+  EXPECT_EQ(loaded.data, Store{});
+  ASSERT_EQ(log.lines().size(), 1u);
+  const std::string& line = log.lines()[0].text;
+  EXPECT_EQ(line.rfind("Failed to load data, resetting", 0), 0u) << line;
+  EXPECT_NE(line.find(file.reason), std::string::npos) << line;
+  EXPECT_NE(line.find((m_Directory / "save.bad").string()), std::string::npos) << line;
+  EXPECT_EQ(line.find(k_DeviceIdentifier), std::string::npos) << line;
+  EXPECT_EQ(ReadBytes(m_Directory / "save.bad"), badBytes);
+  EXPECT_FALSE(std::filesystem::exists(SavePath()));
+
+  saver.Save(loaded.data);
+  Store reloaded;
+  ASSERT_TRUE(saver.Load(reloaded));
+  EXPECT_EQ(reloaded, Store{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnreadableSave,
+    ::testing::Values(
+        UnreadableFile{"SavedOnAnotherDevice", &SavedOnAnotherDevice, "does not decrypt"},
+        UnreadableFile{"LastBlockCutOff", &LastBlockCutOff, "/save:"},
+        UnreadableFile{"PartOfABlockCutOff", &PartOfABlockCutOff, "cut off"},
+        UnreadableFile{"Empty", &Empty, "0 bytes long"},
+        UnreadableFile{"TenBytes", &TenBytes, "10 bytes long"},
+        UnreadableFile{"OnlyTheVector", &OnlyTheVector, "no encrypted data"},
+        UnreadableFile{"BadPadding", &BadPadding, "padding is wrong"},
+        UnreadableFile{"RandomBytes", &RandomBytes, "/save:"},
+        UnreadableFile{"PlainTextNotJson", &PlainTextNotJson, "not JSON"},
+        UnreadableFile{"JsonArray", &JsonArray, "expected an object, found array"},
+        UnreadableFile{"WrongFieldType", &WrongFieldType,
+                       "field \"currency\": expected a whole number, found string"},
+        UnreadableFile{"WrongLevelEntry", &WrongLevelEntry,
+                       "field \"completedLevels[1]\": field \"id\": expected a string, found number"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A save that fails at any step throws, leaves the previous file as it was and no temporary file.
+struct FailingStep {
+  std::string_view name;
+  FileSystemCalls calls;
+  std::string_view reason;
+};
+
+FileSystemCalls WithCalls(ssize_t (*write)(int, const void*, std::size_t), int (*fsync)(int),
+                          int (*rename)(const char*, const char*)) {
+  FileSystemCalls calls;
+  if (write) calls.write = write;
+  if (fsync) calls.fsync = fsync;
+  if (rename) calls.rename = rename;
+  return calls;
+}
+
+class FailedSave : public EncryptedJsonSaverTest, public ::testing::WithParamInterface<FailingStep> {};
+
+TEST_P(FailedSave, KeepsThePreviousSave) {
+  MakeSaver().Save(Testing::SampleStore());
+  const std::string previous = ReadBytes(SavePath());
+
+  Store changed = Testing::SampleStore();
+  changed.currency = 1;
+  Saver failing = MakeSaver(GetParam().calls);
+  try {
+    failing.Save(changed);
+    FAIL() << "the save should have failed";
+  } catch (const SaveFileError& error) {
+    EXPECT_NE(std::string(error.what()).find(GetParam().reason), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("previous file is unchanged"), std::string::npos);
+  }
+
+  EXPECT_EQ(ReadBytes(SavePath()), previous);
+  EXPECT_FALSE(std::filesystem::exists(m_Directory / "save.tmp"));
+  Store loaded;
+  ASSERT_TRUE(MakeSaver().Load(loaded));
+  EXPECT_EQ(loaded, Testing::SampleStore());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FailedSave,
+    ::testing::Values(
+        FailingStep{"RenameFails",
+                    WithCalls(nullptr, nullptr,
+                              [](const char*, const char*) { errno = EACCES; return -1; }),
+                    "could not replace the previous file"},
+        FailingStep{"DiskFull",
+                    WithCalls([](int, const void*, std::size_t) -> ssize_t { errno = ENOSPC; return -1; },
+                              nullptr, nullptr),
+                    "No space left on device"},
+        FailingStep{"DiskFullHalfway",
+                    WithCalls([](int fd, const void* data, std::size_t size) -> ssize_t {
+                                // The vector goes through, the ciphertext does not.
+                                if (size == 16) return FileSystemCalls::DefaultWrite(fd, data, size);
+                                errno = ENOSPC;
+                                return -1;
+                              },
+                              nullptr, nullptr),
+                    "No space left on device"},
+        FailingStep{"FlushFails",
+                    WithCalls(nullptr, [](int) { errno = EIO; return -1; }, nullptr),
+                    "could not be flushed"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EncryptedJsonSaverTest, ABadFileThatCannotBeMovedIsLeftInPlace) {
+  // A directory named "save.bad" that is not empty cannot be replaced by a rename.
+  std::filesystem::create_directories(m_Directory / "save.bad" / "keep");
+  WriteBytes(SavePath(), "garbage garbage garbage");
+  Saver saver = MakeSaver();
+  host::LogCapture log;
+  StartupLoad<Store> loaded = LoadOrReset(saver);
+  EXPECT_FALSE(loaded.writeDefaults);
+  EXPECT_EQ(loaded.data, Store{});
+  ASSERT_EQ(log.texts(host::LogLevel::Error).size(), 1u);
+  EXPECT_EQ(log.texts(host::LogLevel::Error)[0].rfind("Failed to load data, resetting", 0), 0u);
+  EXPECT_EQ(ReadBytes(SavePath()), "garbage garbage garbage");
+}
+
+}  // namespace
+}  // namespace Core::Data
