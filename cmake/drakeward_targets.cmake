@@ -37,12 +37,22 @@ function(drakeward_bench name)
 endfunction()
 
 # Adds every folder below the current one that has a CMakeLists.txt of its own, so a new module
-# joins the build by creating its folder.
+# joins the build by creating its folder. DRAKEWARD_SKIP_MODULES (a list of regular expressions
+# matched against the folder's path) leaves folders out, e.g. -DDRAKEWARD_SKIP_MODULES="physics;client".
+set(DRAKEWARD_SKIP_MODULES "" CACHE STRING "Module folders to leave out of the build (regular expressions)")
 function(drakeward_add_module_folders)
   file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   list(SORT lists)
   foreach(list_file ${lists})
     get_filename_component(dir ${list_file} DIRECTORY)
-    add_subdirectory(${dir})
+    set(skip OFF)
+    foreach(pattern ${DRAKEWARD_SKIP_MODULES})
+      if(dir MATCHES "${pattern}")
+        set(skip ON)
+      endif()
+    endforeach()
+    if(NOT skip)
+      add_subdirectory(${dir})
+    endif()
   endforeach()
 endfunction()

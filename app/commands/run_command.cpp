@@ -1,0 +1,45 @@
+// drakeward run: plays a scene headless on a fixed step and prints what happens.
+
+#include <fmt/format.h>
+
+#include "commands/commands.h"
+#include "host/content/scene_manager.h"
+#include "host/core/engine.h"
+#include "host/core/log.h"
+#include "host/core/time.h"
+#include "host/platform/application.h"
+#include "register_all_types.h"
+
+namespace drakeward {
+
+int RunScene(const RunOptions& options) {
+  RegisterAllTypes();
+  host::Log::SetConsoleEnabled(false);
+  const int sink = host::Log::AddSink([&](const host::LogLine& line) {
+    if (options.quiet && line.level == host::LogLevel::Info) return;
+    const char* prefix = line.level == host::LogLevel::Error ? "ERROR " : line.level == host::LogLevel::Warning ? "WARNING " : "";
+    fmt::print("[{:7.2f}] {}{}\n", host::Time::timeAsDouble(), prefix, line.text);
+  });
+
+  int status = 0;
+  try {
+    host::Engine engine;  // destroyed inside the try, so its teardown lines are printed too
+    host::SceneManager& scenes = engine.GetOrAddSystem<host::SceneManager>();
+    scenes.LoadSceneNow(options.scene);
+    fmt::print("[{:7.2f}] Scene \"{}\" loaded ({} entities)\n", 0.0, options.scene, engine.entityCount());
+    host::Application::ResetQuit();
+    const double end = options.seconds;
+    while (engine.time().unscaledTime + 1e-9 < end && !host::Application::quitRequested())
+      engine.Step(options.step);
+    fmt::print("[{:7.2f}] Stopped after {} frames ({:.2f} s of game time)\n", engine.time().time,
+               engine.time().frameCount, engine.time().time);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    status = 1;
+  }
+  host::Log::RemoveSink(sink);
+  host::Log::SetConsoleEnabled(true);
+  return status;
+}
+
+}  // namespace drakeward

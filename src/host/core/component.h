@@ -1,0 +1,38 @@
+#pragma once
+// Component: a part of an entity. Owned by its entity; lives exactly as long as it, unless destroyed
+// on its own. Behaviour (behaviour.h) adds the enabled flag and the lifecycle hooks.
+
+#include <vector>
+
+#include "host/core/object.h"
+
+namespace host {
+
+class Entity;
+class Transform;
+
+class Component : public Object {
+ public:
+  Entity& entity() const { return *m_Entity; }
+  Transform& transform() const;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  // Shorthands for the entity's lookups.
+  template <typename T>
+  T* GetComponent() const;
+  template <typename T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <typename T>
+  T* GetComponentInParent() const;
+  template <typename T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+
+  std::string ToString() const override;
+
+ private:
+  friend class Entity;
+  Entity* m_Entity = nullptr;
+};
+
+}  // namespace host

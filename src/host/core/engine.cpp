@@ -1,0 +1,427 @@
+#include "host/core/engine.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "host/core/errors.h"
+#include "host/core/log.h"
+
+namespace host {
+namespace {
+
+Engine* g_Current = nullptr;
+
+double SteadySeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Pre-order walk of an entity tree; `visit` returns false to skip an entity's subtree.
+template <typename Visit>
+void WalkTree(Entity& root, Visit&& visit) {
+  if (!visit(root)) return;
+  // Children may change while we walk; walk a copy of the list.
+  const std::vector<Transform*> children = root.transform().children();
+  for (Transform* child : children) WalkTree(child->entity(), visit);
+}
+
+template <typename Visit>
+void ForEachBehaviour(Entity& entity, Visit&& visit) {
+  // Components added during the walk are handled by AddComponent itself; walk by index.
+  for (std::size_t i = 0; i < entity.components().size(); ++i)
+    if (auto* behaviour = dynamic_cast<Behaviour*>(entity.components()[i].get())) visit(*behaviour);
+}
+
+}  // namespace
+
+void DispatchGuarded(const Object* target, const char* what, const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const std::exception& error) {
+    Log::Error("Exception in {} of {}: {}", what, target ? target->ToString() : std::string("?"), error.what());
+  } catch (...) {
+    Log::Error("Unknown exception in {} of {}", what, target ? target->ToString() : std::string("?"));
+  }
+}
+
+// Calls one hook; what it throws is logged and the frame goes on.
+template <typename Call>
+void Guarded(const Object& target, const char* hook, Call&& call) {
+  try {
+    call();
+  } catch (const std::exception& error) {
+    Log::Error("Exception in {} of {}: {}", hook, target.ToString(), error.what());
+  } catch (...) {
+    Log::Error("Unknown exception in {} of {}", hook, target.ToString());
+  }
+}
+
+Engine::Engine() : m_Routines(m_Time) {
+  g_Current = this;
+  m_Scenes.push_back(std::make_unique<Scene>("Untitled"));
+  m_ActiveScene = m_Scenes.back().get();
+  m_Scenes.push_back(std::make_unique<Scene>(k_PersistentSceneName, true));
+  m_PersistentScene = m_Scenes.back().get();
+  m_WallClockStart = SteadySeconds();
+}
+
+Engine::~Engine() {
+  // Tear down like a scene unload: every entity gets OnDisable/OnDestroy, then systems go.
+  std::vector<Entity*> roots;
+  for (const auto& scene : m_Scenes)
+    for (Entity* root : scene->roots()) roots.push_back(root);
+  for (Entity* root : roots)
+    if (root->IsAlive()) DestroyEntity(*root);
+  m_Systems.clear();
+  m_SystemIndex.clear();
+  if (g_Current == this) g_Current = nullptr;
+}
+
+Engine* Engine::Current() { return g_Current; }
+
+void Engine::UseWallClock(bool wallClock) {
+  m_WallClock = wallClock;
+  m_WallClockStart = SteadySeconds() - m_Time.realtimeSinceStartup;
+}
+
+void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+  system->m_Engine = this;
+  m_SystemIndex[type] = system.get();
+  m_Systems.push_back(std::move(system));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame
+
+void Engine::Step(float deltaTime, const std::function<void()>& render) {
+  if (deltaTime < 0.0f) deltaTime = 0.0f;
+  TimeState& t = m_Time;
+  ++t.frameCount;
+  t.unscaledDeltaTime = deltaTime;
+  t.deltaTime = deltaTime * t.timeScale;
+  t.unscaledTime += deltaTime;
+  t.time += t.deltaTime;
+  t.realtimeSinceStartup = m_WallClock ? SteadySeconds() - m_WallClockStart : t.realtimeSinceStartup + deltaTime;
+
+  for (std::size_t i = 0; i < m_Systems.size(); ++i) m_Systems[i]->BeginFrame();
+  RunFixedSteps();
+  RunPendingStarts();
+  WalkActive([](Behaviour& b) { b.Update(); }, "Update");
+  for (std::size_t i = 0; i < m_Systems.size(); ++i) m_Systems[i]->Update(t.deltaTime);
+  m_Routines.Tick(RoutineScheduler::Stage::AfterUpdate);
+  m_Routines.RunDelayedCalls();
+  WalkActive([](Behaviour& b) { b.LateUpdate(); }, "LateUpdate");
+  for (std::size_t i = 0; i < m_Systems.size(); ++i) m_Systems[i]->LateUpdate(t.deltaTime);
+  if (render) render();
+  m_Routines.Tick(RoutineScheduler::Stage::EndOfFrame);
+  RunDestructions();
+  for (std::size_t i = 0; i < m_Systems.size(); ++i) m_Systems[i]->EndFrame();
+  RunDestructions();
+}
+
+void Engine::StepFrames(int frames, float deltaTime) {
+  for (int i = 0; i < frames; ++i) Step(deltaTime);
+}
+
+void Engine::StepSeconds(float seconds, float deltaTime) {
+  const double end = m_Time.unscaledTime + seconds - 1e-6;
+  while (m_Time.unscaledTime < end) Step(deltaTime);
+}
+
+void Engine::RunFixedSteps() {
+  TimeState& t = m_Time;
+  m_FixedAccumulator += t.deltaTime;
+  // Tolerate float drift so 50 frames of 0.02 s make exactly 50 fixed steps.
+  while (m_FixedAccumulator + 1e-7 >= t.fixedDeltaTime && t.fixedDeltaTime > 0.0f) {
+    m_FixedAccumulator -= t.fixedDeltaTime;
+    t.fixedTime += t.fixedDeltaTime;
+    t.inFixedStep = true;
+    WalkActive([](Behaviour& b) { b.FixedUpdate(); }, "FixedUpdate");
+    for (std::size_t i = 0; i < m_Systems.size(); ++i) m_Systems[i]->FixedStep(t.fixedDeltaTime);
+    t.inFixedStep = false;
+  }
+  if (m_FixedAccumulator < 0.0) m_FixedAccumulator = 0.0;
+}
+
+void Engine::RunPendingStarts() {
+  std::vector<Behaviour*> pending;
+  pending.swap(m_PendingStart);
+  for (Behaviour* behaviour : pending) {
+    if (behaviour == nullptr) continue;
+    behaviour->m_PendingStartIndex = -1;
+    if (!behaviour->m_OnEnableCalled || behaviour->m_Started) continue;
+    behaviour->m_Started = true;
+    behaviour->m_ActiveIndex = static_cast<int>(m_Active.size());
+    m_Active.push_back(behaviour);
+    Guarded(*behaviour, "Start", [&] { behaviour->Start(); });
+  }
+  // Keep the buffer's capacity for the next frame.
+  if (m_PendingStart.empty()) {
+    pending.clear();
+    m_PendingStart.swap(pending);
+  }
+}
+
+template <typename Hook>
+void Engine::WalkActive(Hook hook, const char* hookName) {
+  ++m_WalkDepth;
+  const std::size_t count = m_Active.size();  // behaviours started during the walk wait for the next one
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* behaviour = m_Active[i];
+    if (behaviour == nullptr) continue;
+    Guarded(*behaviour, hookName, [&] { hook(*behaviour); });
+  }
+  --m_WalkDepth;
+  CompactActive();
+}
+
+void Engine::CompactActive() {
+  if (m_WalkDepth > 0 || m_ActiveHoles == 0) return;
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < m_Active.size(); ++i) {
+    Behaviour* behaviour = m_Active[i];
+    if (behaviour == nullptr) continue;
+    behaviour->m_ActiveIndex = static_cast<int>(out);
+    m_Active[out++] = behaviour;
+  }
+  m_Active.resize(out);
+  m_ActiveHoles = 0;
+}
+
+void Engine::RunDestructions() {
+  while (!m_DestroyQueue.empty()) {
+    std::vector<ObjectHandle> queue;
+    queue.swap(m_DestroyQueue);
+    for (ObjectHandle handle : queue)
+      if (Object* object = Object::Resolve(handle)) DestroyNow(*object);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenes and entities
+
+Scene& Engine::ReplaceActiveScene(std::string name) {
+  Scene* old = m_ActiveScene;
+  const std::vector<Entity*> roots = old->roots();
+  for (Entity* root : roots)
+    if (root->IsAlive()) DestroyEntity(*root);
+  for (std::size_t i = 0; i < m_Systems.size(); ++i) m_Systems[i]->OnSceneUnloaded();
+  auto it = std::find_if(m_Scenes.begin(), m_Scenes.end(), [old](const auto& s) { return s.get() == old; });
+  m_Scenes.erase(it);
+  m_Scenes.insert(m_Scenes.begin(), std::make_unique<Scene>(std::move(name)));
+  m_ActiveScene = m_Scenes.front().get();
+  return *m_ActiveScene;
+}
+
+Entity& Engine::CreateEntity(std::string name, Transform* parent) {
+  std::vector<std::unique_ptr<Entity>> one;
+  one.push_back(std::make_unique<Entity>(std::move(name)));
+  Entity* entity = one.back().get();
+  Entity* roots[] = {entity};
+  Adopt(std::move(one), roots, parent ? *parent->entity().scene() : *m_ActiveScene, parent);
+  return *entity;
+}
+
+void Engine::Adopt(std::vector<std::unique_ptr<Entity>> entities, std::span<Entity* const> roots, Scene& scene,
+                   Transform* parent) {
+  for (auto& owned : entities) {
+    Entity* entity = owned.get();
+    entity->m_Engine = this;
+    entity->m_Scene = &scene;
+    m_EntityIndex[entity] = m_Entities.size();
+    m_Entities.push_back(std::move(owned));
+  }
+  for (Entity* root : roots) {
+    if (parent) {
+      root->transform().m_Parent = parent;
+      parent->m_Children.push_back(&root->transform());
+      root->transform().MarkDirty();
+    } else {
+      scene.AddRoot(*root);
+    }
+  }
+  for (Entity* root : roots)
+    if (root->IsAlive() && root->isLive() && root->activeInHierarchy()) ActivateTree(*root);
+}
+
+void Engine::MoveTreeToScene(Entity& root, Scene& scene) {
+  WalkTree(root, [&](Entity& e) {
+    e.m_Scene = &scene;
+    return true;
+  });
+}
+
+void Engine::MarkSurviveSceneLoads(Entity& entity) {
+  Entity& root = entity.transform().root().entity();
+  WalkTree(root, [](Entity& e) {
+    e.m_SurvivesSceneLoads = true;
+    return true;
+  });
+  if (root.m_Scene == m_PersistentScene || !root.isLive()) return;
+  root.m_Scene->RemoveRoot(root);
+  MoveTreeToScene(root, *m_PersistentScene);
+  m_PersistentScene->AddRoot(root);
+}
+
+Entity* Engine::Find(std::string_view path) const {
+  if (Entity* found = m_ActiveScene->Find(path)) return found;
+  return m_PersistentScene->Find(path);
+}
+
+void Engine::ScheduleDestroy(Object& object) {
+  if (object.m_DestroyScheduled) return;
+  object.m_DestroyScheduled = true;
+  m_DestroyQueue.push_back(object.handle());
+}
+
+void Engine::DestroyNow(Object& object) {
+  if (!object.IsAlive()) return;
+  if (auto* entity = dynamic_cast<Entity*>(&object)) {
+    DestroyEntity(*entity);
+  } else if (auto* transform = dynamic_cast<Transform*>(&object)) {
+    Log::Error("Destroying the Transform of {} is not allowed; destroy the entity instead",
+               transform->entity().name());
+  } else if (auto* component = dynamic_cast<Component*>(&object)) {
+    DestroyComponent(*component);
+  } else {
+    object.Invalidate();  // data assets: their store frees them; refs go null now
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle
+
+void Engine::ActivateTree(Entity& root) {
+  WalkTree(root, [&](Entity& entity) {
+    if (!entity.IsAlive() || !entity.isLive() || !entity.activeInHierarchy()) return false;
+    ForEachBehaviour(entity, [&](Behaviour& behaviour) {
+      if (entity.activeInHierarchy()) ActivateBehaviour(behaviour);
+    });
+    return true;
+  });
+}
+
+void Engine::ActivateBehaviour(Behaviour& behaviour) {
+  if (behaviour.m_DestroyCalled || !behaviour.IsAlive()) return;
+  if (!behaviour.m_Awoken) {
+    behaviour.m_Awoken = true;
+    Guarded(behaviour, "Awake", [&] { behaviour.Awake(); });
+  }
+  if (behaviour.m_Enabled && !behaviour.m_OnEnableCalled && behaviour.entity().activeInHierarchy() &&
+      behaviour.IsAlive() && !behaviour.m_DestroyCalled)
+    EnableBehaviour(behaviour);
+}
+
+void Engine::EnableBehaviour(Behaviour& behaviour) {
+  if (behaviour.m_OnEnableCalled) return;
+  behaviour.m_OnEnableCalled = true;
+  if (!behaviour.m_Started) {
+    if (behaviour.m_PendingStartIndex < 0) {
+      behaviour.m_PendingStartIndex = static_cast<int>(m_PendingStart.size());
+      m_PendingStart.push_back(&behaviour);
+    }
+  } else {
+    behaviour.m_ActiveIndex = static_cast<int>(m_Active.size());
+    m_Active.push_back(&behaviour);
+  }
+  Guarded(behaviour, "OnEnable", [&] { behaviour.OnEnable(); });
+}
+
+void Engine::DisableBehaviour(Behaviour& behaviour) {
+  if (!behaviour.m_OnEnableCalled) return;
+  behaviour.m_OnEnableCalled = false;
+  RemoveFromLists(behaviour);
+  Guarded(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
+}
+
+void Engine::RemoveFromLists(Behaviour& behaviour) {
+  if (behaviour.m_ActiveIndex >= 0) {
+    m_Active[static_cast<std::size_t>(behaviour.m_ActiveIndex)] = nullptr;
+    behaviour.m_ActiveIndex = -1;
+    ++m_ActiveHoles;
+  }
+  if (behaviour.m_PendingStartIndex >= 0) {
+    m_PendingStart[static_cast<std::size_t>(behaviour.m_PendingStartIndex)] = nullptr;
+    behaviour.m_PendingStartIndex = -1;
+  }
+}
+
+void Engine::DeactivateTree(Entity& root) {
+  WalkTree(root, [&](Entity& entity) {
+    ForEachBehaviour(entity, [&](Behaviour& behaviour) {
+      DisableBehaviour(behaviour);
+      m_Routines.StopAll(behaviour);
+    });
+    return true;
+  });
+}
+
+void Engine::OnComponentAdded(Entity& entity, Component& component) {
+  auto* behaviour = dynamic_cast<Behaviour*>(&component);
+  if (behaviour && entity.activeInHierarchy()) ActivateBehaviour(*behaviour);
+}
+
+void Engine::DestroyEntity(Entity& entity) {
+  if (!entity.IsAlive()) return;
+  if (entity.isLive() && entity.activeInHierarchy()) DeactivateTree(entity);
+
+  std::vector<Entity*> tree;
+  WalkTree(entity, [&](Entity& e) {
+    tree.push_back(&e);
+    return true;
+  });
+  for (Entity* e : tree) {
+    ForEachBehaviour(*e, [&](Behaviour& behaviour) {
+      RemoveFromLists(behaviour);
+      m_Routines.StopAll(behaviour);
+      m_Routines.CancelInvoke(behaviour);
+      if (behaviour.m_Awoken && !behaviour.m_DestroyCalled) {
+        behaviour.m_DestroyCalled = true;
+        Guarded(behaviour, "OnDestroy", [&] { behaviour.OnDestroy(); });
+      }
+    });
+  }
+
+  // Detach the tree from its parent or scene, then make every handle into it miss.
+  Transform& transform = entity.transform();
+  if (transform.m_Parent) std::erase(transform.m_Parent->m_Children, &transform);
+  else if (entity.m_Scene) entity.m_Scene->RemoveRoot(entity);
+  transform.m_Parent = nullptr;
+  for (Entity* e : tree) {
+    for (const auto& component : e->components()) component->Invalidate();
+    e->Invalidate();
+  }
+  // Free, children first so no parent outlives... order does not matter: nothing is touched.
+  for (Entity* e : tree) {
+    auto it = m_EntityIndex.find(e);
+    if (it == m_EntityIndex.end()) continue;  // not engine-owned (never happens for live trees)
+    const std::size_t index = it->second;
+    m_EntityIndex.erase(it);
+    std::unique_ptr<Entity> owned = std::move(m_Entities[index]);
+    if (index + 1 != m_Entities.size()) {
+      m_Entities[index] = std::move(m_Entities.back());
+      m_EntityIndex[m_Entities[index].get()] = index;
+    }
+    m_Entities.pop_back();
+    owned->m_Transform->m_Children.clear();
+    owned.reset();
+  }
+}
+
+void Engine::DestroyComponent(Component& component) {
+  Entity& entity = component.entity();
+  if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    DisableBehaviour(*behaviour);
+    RemoveFromLists(*behaviour);
+    m_Routines.StopAll(*behaviour);
+    m_Routines.CancelInvoke(*behaviour);
+    if (behaviour->m_Awoken && !behaviour->m_DestroyCalled) {
+      behaviour->m_DestroyCalled = true;
+      Guarded(*behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });
+    }
+  }
+  component.Invalidate();
+  entity.RemoveComponent(component);
+}
+
+}  // namespace host

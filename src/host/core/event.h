@@ -1,0 +1,126 @@
+#pragma once
+// Event<Args...>: the game's multicast events.
+//
+// Listeners subscribe and unsubscribe by identity: an (object, member function) pair, or a token
+// for a free callable. Raising calls a snapshot of the listeners in subscription order, so listeners
+// added or removed during a raise do not affect that raise. Duplicates are allowed; Unsubscribe
+// removes the last matching entry. A listener whose object (a host Object) has been destroyed is
+// skipped and dropped, so a missed Unsubscribe can never call into freed memory.
+// Raising an event with a stable listener list allocates nothing.
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "host/core/object.h"
+
+namespace host {
+
+struct EventToken {
+  std::uint64_t id = 0;
+  explicit operator bool() const { return id != 0; }
+};
+
+template <typename... Args>
+class Event {
+ public:
+  using Callback = std::function<void(Args...)>;
+
+  template <typename T, typename C, typename R>
+  void Subscribe(T* instance, R (C::*method)(Args...)) {
+    static_assert(std::is_base_of_v<C, T>);
+    Listener listener = MakeKey(instance, method);
+    listener.call = [instance, method](Args... args) { (instance->*method)(args...); };
+    Mutable().push_back(std::move(listener));
+  }
+  template <typename T, typename C, typename R>
+  void Unsubscribe(T* instance, R (C::*method)(Args...)) {
+    const Listener key = MakeKey(instance, method);
+    auto& listeners = Mutable();
+    for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
+      if (it->token == 0 && it->instance == key.instance && it->methodKey == key.methodKey) {
+        listeners.erase(std::next(it).base());
+        return;
+      }
+    }
+  }
+  // A free callable; keep the token to unsubscribe. `owner`, when given, bounds its lifetime.
+  EventToken Subscribe(Callback callback, const Object* owner = nullptr) {
+    Listener listener;
+    const EventToken token{++s_NextToken};
+    listener.token = token.id;
+    if (owner) listener.owner = owner->handle();
+    listener.call = std::move(callback);
+    Mutable().push_back(std::move(listener));
+    return token;
+  }
+  void Unsubscribe(EventToken token) {
+    auto& listeners = Mutable();
+    std::erase_if(listeners, [&](const Listener& l) { return l.token == token.id; });
+  }
+  void Clear() { m_Listeners.reset(); }
+
+  bool HasListeners() const { return m_Listeners && !m_Listeners->empty(); }
+  std::size_t listenerCount() const { return m_Listeners ? m_Listeners->size() : 0; }
+
+  void Raise(Args... args) {
+    if (!m_Listeners) return;
+    // Holding the list keeps it alive and unchanged for this raise: changes copy it first.
+    const std::shared_ptr<std::vector<Listener>> snapshot = m_Listeners;
+    bool sawDestroyed = false;
+    for (const Listener& listener : *snapshot) {
+      if (listener.owner.slot != 0 && !Object::IsLive(listener.owner)) {
+        sawDestroyed = true;
+        continue;
+      }
+      listener.call(args...);
+    }
+    if (sawDestroyed) DropDestroyed();
+  }
+  void operator()(Args... args) { Raise(args...); }
+  // Raises only when someone listens.
+  void SafelyRaise(Args... args) {
+    if (HasListeners()) Raise(args...);
+  }
+
+ private:
+  struct Listener {
+    const void* instance = nullptr;
+    unsigned char methodKey[sizeof(void (Object::*)())]{};
+    std::uint64_t token = 0;
+    ObjectHandle owner;  // slot 0: not an Object, never considered destroyed
+    Callback call;
+  };
+
+  template <typename T, typename M>
+  static Listener MakeKey(T* instance, M method) {
+    static_assert(sizeof(M) <= sizeof(Listener::methodKey));
+    Listener listener;
+    listener.instance = static_cast<const void*>(instance);
+    std::memcpy(listener.methodKey, &method, sizeof(M));
+    if constexpr (std::is_base_of_v<Object, T>) listener.owner = instance->handle();
+    else if constexpr (std::is_polymorphic_v<T>) {
+      if (const auto* object = dynamic_cast<const Object*>(instance)) listener.owner = object->handle();
+    }
+    return listener;
+  }
+
+  // The list to change: shared with a raise in progress, it is copied first (copy on write).
+  std::vector<Listener>& Mutable() {
+    if (!m_Listeners) m_Listeners = std::make_shared<std::vector<Listener>>();
+    else if (m_Listeners.use_count() > 1) m_Listeners = std::make_shared<std::vector<Listener>>(*m_Listeners);
+    return *m_Listeners;
+  }
+  void DropDestroyed() {
+    auto& listeners = Mutable();
+    std::erase_if(listeners, [](const Listener& l) { return l.owner.slot != 0 && !Object::IsLive(l.owner); });
+  }
+
+  std::shared_ptr<std::vector<Listener>> m_Listeners;
+  static inline std::uint64_t s_NextToken = 0;
+};
+
+}  // namespace host
