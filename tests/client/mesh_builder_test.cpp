@@ -17,7 +17,9 @@ class BuiltInMesh : public ::testing::TestWithParam<MeshCase> {};
 // Scene data scales the primitives assuming these sizes; a wrong size shows as misplaced objects.
 TEST_P(BuiltInMesh, HasTheDocumentedBoundsAndOutwardNormals) {
     const MeshCase& c = GetParam();
-    const client::MeshData mesh = client::BuildMesh(c.kind);
+    for (const auto detail : {client::MeshDetail::High, client::MeshDetail::Low}) {
+    SCOPED_TRACE(detail == client::MeshDetail::High ? "high detail" : "low detail");
+    const client::MeshData mesh = client::BuildMesh(c.kind, detail);
     ASSERT_FALSE(mesh.indices.empty());
     ASSERT_EQ(mesh.indices.size() % 3, 0u);
     for (int axis = 0; axis < 3; ++axis) {
@@ -32,6 +34,7 @@ TEST_P(BuiltInMesh, HasTheDocumentedBoundsAndOutwardNormals) {
         const glm::vec3 face = glm::cross(b.position - a.position, d.position - a.position);
         if (glm::length(face) < 1e-7f) continue;  // degenerate at poles and apexes
         EXPECT_GT(glm::dot(face, a.normal + b.normal + d.normal), 0.0f) << "triangle " << i / 3;
+    }
     }
 }
 

@@ -96,12 +96,12 @@ Voice SoundPlayer::Play(std::string_view clip, float volume, bool loop, std::str
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) {
         // Every channel is busy: the oldest one-shot gives way (loops keep playing).
+        int oldest = -1;
         for (int i = 0; i < static_cast<int>(m_Channels.size()); ++i)
-            if (!m_Channels[i].loop) {
-                Mix_HaltChannel(i);
-                channel = Mix_PlayChannel(i, chunk, loop ? -1 : 0);
-                break;
-            }
+            if (!m_Channels[i].loop && (oldest < 0 || m_Channels[i].started < m_Channels[oldest].started)) oldest = i;
+        if (oldest < 0) return {};
+        Mix_HaltChannel(oldest);
+        channel = Mix_PlayChannel(oldest, chunk, loop ? -1 : 0);
         if (channel < 0) return {};
     }
     Channel& c = m_Channels[channel];
@@ -109,6 +109,7 @@ Voice SoundPlayer::Play(std::string_view clip, float volume, bool loop, std::str
     c.volume = std::clamp(volume, 0.0f, 1.0f);
     c.bus = BusIndex(bus);
     c.loop = loop;
+    c.started = ++m_StartCount;
     ApplyVolume(channel);
     return {channel, c.generation};
 }

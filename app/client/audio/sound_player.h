@@ -73,6 +73,7 @@ private:
         float volume = 1.0f;
         int bus = 0;
         bool loop = false;
+        std::uint64_t started = 0;  // start order, to find the oldest voice
     };
     struct StringHash {
         using is_transparent = void;
@@ -90,6 +91,7 @@ private:
     bool m_Silent = false;
     bool m_Muted = false;
     float m_Master = 1.0f;
+    std::uint64_t m_StartCount = 0;
     std::vector<Channel> m_Channels;
     std::vector<std::string> m_BusNames;  // index 0 is the unnamed default bus
     std::vector<float> m_BusDecibels;

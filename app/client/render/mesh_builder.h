@@ -30,6 +30,9 @@ struct MeshData {
     glm::vec3 boundsMax{0.0f};
 };
 
-MeshData BuildMesh(MeshKind kind);
+// Low detail has fewer segments around curved meshes, for instances that cover few pixels.
+enum class MeshDetail : std::uint8_t { High, Low };
+
+MeshData BuildMesh(MeshKind kind, MeshDetail detail = MeshDetail::High);
 
 }  // namespace client

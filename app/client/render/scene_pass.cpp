@@ -79,39 +79,52 @@ ScenePass::ScenePass()
 }
 
 void ScenePass::BuildMeshes() {
-    for (std::size_t k = 0; k < m_Meshes.size(); ++k) {
-        const MeshData data = BuildMesh(static_cast<MeshKind>(k));
-        GpuMesh& mesh = m_Meshes[k];
-        mesh.vertexArray = MakeVertexArray();
-        mesh.vertices = MakeBuffer();
-        mesh.indices = MakeBuffer();
-        mesh.instances = MakeBuffer();
-        mesh.indexCount = static_cast<GLsizei>(data.indices.size());
-        mesh.boundsMin = data.boundsMin;
-        mesh.boundsMax = data.boundsMax;
-        glBindVertexArray(mesh.vertexArray.id());
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.id());
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                     data.vertices.data(), GL_STATIC_DRAW);
-        FloatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position), false);
-        FloatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal), false);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.id());
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances.id());
-        for (GLuint column = 0; column < 4; ++column)
-            FloatAttribute(2 + column, 4, sizeof(InstanceData), offsetof(InstanceData, model) + column * sizeof(glm::vec4), true);
-        FloatAttribute(6, 4, sizeof(InstanceData), offsetof(InstanceData, colour), true);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(MeshKind::Count); ++k) {
+        for (const bool low : {false, true}) {
+            const MeshData data = BuildMesh(static_cast<MeshKind>(k), low ? MeshDetail::Low : MeshDetail::High);
+            GpuMesh& mesh = m_Meshes[MeshSlot(static_cast<MeshKind>(k), low)];
+            mesh.vertexArray = MakeVertexArray();
+            mesh.vertices = MakeBuffer();
+            mesh.indices = MakeBuffer();
+            mesh.instances = MakeBuffer();
+            mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+            mesh.boundsMin = data.boundsMin;
+            mesh.boundsMax = data.boundsMax;
+            glBindVertexArray(mesh.vertexArray.id());
+            glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.id());
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                         data.vertices.data(), GL_STATIC_DRAW);
+            FloatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position), false);
+            FloatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal), false);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.id());
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                         data.indices.data(), GL_STATIC_DRAW);
+            glBindBuffer(GL_ARRAY_BUFFER, mesh.instances.id());
+            for (GLuint column = 0; column < 4; ++column)
+                FloatAttribute(2 + column, 4, sizeof(InstanceData), offsetof(InstanceData, model) + column * sizeof(glm::vec4), true);
+            FloatAttribute(6, 4, sizeof(InstanceData), offsetof(InstanceData, colour), true);
+        }
     }
     glBindVertexArray(0);
 }
 
 void ScenePass::Prepare(const RenderFrame& frame) {
     for (GpuMesh& mesh : m_Meshes) mesh.opaque.clear(), mesh.transparent.clear();
+    // Projected size in pixels of a world length at a distance: perspective divides by the distance,
+    // an orthographic camera (projection[3][3] == 1) does not.
+    const glm::mat4& projection = frame.camera.projection;
+    const bool orthographic = projection[3][3] == 1.0f;
+    const float pixelsPerMetre = std::abs(projection[1][1]) * 0.5f * static_cast<float>(frame.height);
+    const float lowDetailBelow = k_LowDetailPixels / std::max(pixelsPerMetre, 1e-6f);
     for (const MeshInstance& instance : frame.meshes) {
         if (instance.mesh >= MeshKind::Count || instance.colour.a <= 0.0f) continue;
-        GpuMesh& mesh = m_Meshes[static_cast<std::size_t>(instance.mesh)];
-        (instance.colour.a < 1.0f ? mesh.transparent : mesh.opaque).push_back({instance.model, instance.colour});
+        const glm::mat4& m = instance.model;
+        // Curved meshes are about a unit across their widest axis (a capsule or cylinder: two along Y).
+        const float size = std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+        const float distance = orthographic ? 1.0f : std::max(glm::length(glm::vec3(m[3]) - frame.camera.position), 1e-3f);
+        const bool low = size < lowDetailBelow * distance;
+        GpuMesh& mesh = m_Meshes[MeshSlot(instance.mesh, low)];
+        (instance.colour.a < 1.0f ? mesh.transparent : mesh.opaque).push_back({m, instance.colour});
     }
     BuildShadowCasters(frame);
 
@@ -134,7 +147,7 @@ void ScenePass::BuildShadowCasters(const RenderFrame& frame) {
     for (const MeshInstance& instance : frame.meshes) {
         if (!instance.castsShadow || instance.colour.a <= 0.0f) continue;
         if (instance.mesh >= MeshKind::Plane) continue;  // flat meshes (and invalid kinds) cast none
-        const GpuMesh& mesh = m_Meshes[static_cast<std::size_t>(instance.mesh)];
+        const GpuMesh& mesh = m_Meshes[MeshSlot(instance.mesh, false)];
         const glm::vec3 centreLocal = (mesh.boundsMin + mesh.boundsMax) * 0.5f;
         const glm::vec3 halfLocal = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
         const glm::mat4& m = instance.model;

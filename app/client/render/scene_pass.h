@@ -1,7 +1,8 @@
 #pragma once
-// Draws the world part of a frame: sky gradient, instanced meshes (one draw call per mesh kind, and
-// one more per kind for see-through instances), soft contact shadows under casters, ribbons and
-// particles. Buffers grow to the largest frame seen and are reused.
+// Draws the world part of a frame: sky gradient, instanced meshes, soft contact shadows under casters,
+// ribbons and particles. Instances of one mesh kind go out in one draw call per detail level (curved
+// meshes switch to a coarser tessellation below k_LowDetailPixels on screen) and per opacity.
+// Buffers grow to the largest frame seen and are reused.
 
 #include <array>
 #include <vector>
@@ -71,7 +72,10 @@ private:
     GlProgram m_SkyProgram, m_MeshProgram, m_ShadowProgram, m_ParticleProgram, m_RibbonProgram;
     GlVertexArray m_EmptyVertexArray;
     GlBuffer m_CornerBuffer;  // a unit quad (-1..1) for shadows and particles
-    std::array<GpuMesh, static_cast<std::size_t>(MeshKind::Count)> m_Meshes;
+    static constexpr float k_LowDetailPixels = 48.0f;  // projected diameter below which low detail serves
+    static std::size_t MeshSlot(MeshKind kind, bool lowDetail) { return static_cast<std::size_t>(kind) * 2 + lowDetail; }
+    // Two per kind: high detail, then low detail.
+    std::array<GpuMesh, static_cast<std::size_t>(MeshKind::Count) * 2> m_Meshes;
     StreamBuffer m_Shadows, m_Particles, m_Ribbons;
     std::vector<ShadowData> m_ShadowData;
     std::vector<ParticleData> m_ParticleData;  // alpha-blended first, then additive

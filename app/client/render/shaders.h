@@ -56,7 +56,10 @@ void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    // Model matrices are translate-rotate-scale (no shear), so dividing by each axis' squared scale
+    // gives the inverse-transpose normal without inverting a matrix per vertex.
+    mat3 basis = mat3(model);
+    vNormal = basis * (aNormal / vec3(dot(basis[0], basis[0]), dot(basis[1], basis[1]), dot(basis[2], basis[2])));
     vColour = iColour;
     gl_Position = uViewProjection * world;
 }
