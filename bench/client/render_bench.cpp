@@ -13,42 +13,44 @@
 namespace {
 
 struct Context {
-    std::unique_ptr<client::GlWindow> window;
-    std::unique_ptr<client::Renderer> renderer;
-    static Context& Get() {
-        static Context context = [] {
-            Context c;
-            if (std::getenv("SDL_VIDEODRIVER") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            c.window = std::make_unique<client::GlWindow>(client::WindowOptions{.width = 64, .height = 64, .visible = false, .vsync = false});
-            c.renderer = std::make_unique<client::Renderer>(client::RendererOptions{});
-            return c;
-        }();
-        return context;
-    }
+  std::unique_ptr<client::GlWindow> window;
+  std::unique_ptr<client::Renderer> renderer;
+  static Context& Get() {
+    static Context context = [] {
+      Context c;
+      if (std::getenv("SDL_VIDEODRIVER") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      c.window = std::make_unique<client::GlWindow>(
+          client::WindowOptions{.width = 64, .height = 64, .visible = false, .vsync = false});
+      c.renderer = std::make_unique<client::Renderer>(client::RendererOptions{});
+      return c;
+    }();
+    return context;
+  }
 };
 
 void BM_PrepareCrowdedFrame(benchmark::State& state) {
-    Context& c = Context::Get();
-    const client::RenderFrame frame = bench::MakeCrowdedFrame(1280, 720, 0.0f);
-    for (auto _ : state) {
-        c.renderer->scene().Prepare(frame);
-        benchmark::ClobberMemory();
-    }
-    state.counters["instances"] = static_cast<double>(frame.meshes.size());
+  Context& c = Context::Get();
+  const client::RenderFrame frame = bench::MakeCrowdedFrame(1280, 720, 0.0f);
+  for (auto _ : state) {
+    c.renderer->scene().Prepare(frame);
+    benchmark::ClobberMemory();
+  }
+  state.counters["instances"] = static_cast<double>(frame.meshes.size());
 }
 BENCHMARK(BM_PrepareCrowdedFrame)->Unit(benchmark::kMillisecond);
 
 void BM_RenderCrowdedFrame(benchmark::State& state) {
-    Context& c = Context::Get();
-    const client::RenderFrame frame = bench::MakeCrowdedFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 0.0f);
-    c.renderer->Draw(frame);  // warm: glyphs, sprites, buffers
+  Context& c = Context::Get();
+  const client::RenderFrame frame =
+      bench::MakeCrowdedFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 0.0f);
+  c.renderer->Draw(frame);  // warm: glyphs, sprites, buffers
+  glFinish();
+  for (auto _ : state) {
+    c.renderer->Draw(frame);
     glFinish();
-    for (auto _ : state) {
-        c.renderer->Draw(frame);
-        glFinish();
-    }
-    state.counters["drawCalls"] = c.renderer->stats().drawCalls;
-    state.counters["instances"] = c.renderer->stats().meshInstances;
+  }
+  state.counters["drawCalls"] = c.renderer->stats().drawCalls;
+  state.counters["instances"] = c.renderer->stats().meshInstances;
 }
 BENCHMARK(BM_RenderCrowdedFrame)->Args({1280, 720})->Args({640, 360})->Unit(benchmark::kMillisecond)->UseRealTime();
 

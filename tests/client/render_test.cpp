@@ -17,136 +17,153 @@ namespace {
 using namespace client;
 
 class RenderTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        s_Window = std::make_unique<GlWindow>(WindowOptions{.width = 64, .height = 64, .visible = false, .vsync = false});
-        s_Renderer = std::make_unique<Renderer>(RendererOptions{});
-    }
-    static void TearDownTestSuite() {
-        s_Renderer.reset();
-        s_Window.reset();
-    }
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    s_Window = std::make_unique<GlWindow>(WindowOptions{.width = 64, .height = 64, .visible = false, .vsync = false});
+    s_Renderer = std::make_unique<Renderer>(RendererOptions{});
+  }
+  static void TearDownTestSuite() {
+    s_Renderer.reset();
+    s_Window.reset();
+  }
 
-    static RenderFrame SampleFrame() {
-        RenderFrame frame;
-        frame.width = 320;
-        frame.height = 180;
-        frame.camera.position = {0.0f, 3.0f, 7.0f};
-        frame.camera.view = glm::lookAt(frame.camera.position, glm::vec3(0.0f, 0.5f, 0.0f), glm::vec3(0, 1, 0));
-        frame.camera.projection = glm::perspective(glm::radians(50.0f), 320.0f / 180.0f, 0.1f, 100.0f);
-        frame.meshes.push_back({.mesh = MeshKind::Plane, .model = glm::scale(glm::mat4(1.0f), glm::vec3(3.0f)),
-                                .colour = {0.45f, 0.62f, 0.38f, 1.0f}, .castsShadow = false});
-        frame.meshes.push_back({.mesh = MeshKind::Box, .model = glm::translate(glm::mat4(1.0f), {-1.6f, 0.5f, 0.0f}),
-                                .colour = {0.90f, 0.15f, 0.12f, 1.0f}});
-        frame.meshes.push_back({.mesh = MeshKind::Sphere,
-                                .model = glm::scale(glm::translate(glm::mat4(1.0f), {1.6f, 0.6f, 0.0f}), glm::vec3(1.2f)),
-                                .colour = {0.15f, 0.30f, 0.92f, 1.0f}});
-        return frame;
-    }
+  static RenderFrame SampleFrame() {
+    RenderFrame frame;
+    frame.width = 320;
+    frame.height = 180;
+    frame.camera.position = {0.0f, 3.0f, 7.0f};
+    frame.camera.view = glm::lookAt(frame.camera.position, glm::vec3(0.0f, 0.5f, 0.0f), glm::vec3(0, 1, 0));
+    frame.camera.projection = glm::perspective(glm::radians(50.0f), 320.0f / 180.0f, 0.1f, 100.0f);
+    frame.meshes.push_back({.mesh = MeshKind::Plane,
+                            .model = glm::scale(glm::mat4(1.0f), glm::vec3(3.0f)),
+                            .colour = {0.45f, 0.62f, 0.38f, 1.0f},
+                            .castsShadow = false});
+    frame.meshes.push_back({.mesh = MeshKind::Box,
+                            .model = glm::translate(glm::mat4(1.0f), {-1.6f, 0.5f, 0.0f}),
+                            .colour = {0.90f, 0.15f, 0.12f, 1.0f}});
+    frame.meshes.push_back({.mesh = MeshKind::Sphere,
+                            .model = glm::scale(glm::translate(glm::mat4(1.0f), {1.6f, 0.6f, 0.0f}), glm::vec3(1.2f)),
+                            .colour = {0.15f, 0.30f, 0.92f, 1.0f}});
+    return frame;
+  }
 
-    // Screen pixel (top-left origin) of a world point.
-    static glm::ivec2 Project(const RenderFrame& frame, glm::vec3 world) {
-        const glm::vec4 clip = frame.camera.projection * frame.camera.view * glm::vec4(world, 1.0f);
-        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-        return {static_cast<int>((ndc.x * 0.5f + 0.5f) * frame.width),
-                static_cast<int>((0.5f - ndc.y * 0.5f) * frame.height)};
-    }
+  // Screen pixel (top-left origin) of a world point.
+  static glm::ivec2 Project(const RenderFrame& frame, glm::vec3 world) {
+    const glm::vec4 clip = frame.camera.projection * frame.camera.view * glm::vec4(world, 1.0f);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return {static_cast<int>((ndc.x * 0.5f + 0.5f) * frame.width),
+            static_cast<int>((0.5f - ndc.y * 0.5f) * frame.height)};
+  }
 
-    static Image DrawAndCapture(const RenderFrame& frame) {
-        s_Renderer->Draw(frame);
-        Image image = s_Renderer->Capture();
-        if (const char* dir = std::getenv("DRAKEWARD_RENDER_TEST_OUT")) {
-            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-            (void)WritePng(image, (std::filesystem::path(dir) / (std::string(info->name()) + ".png")).string());
-        }
-        return image;
+  static Image DrawAndCapture(const RenderFrame& frame) {
+    s_Renderer->Draw(frame);
+    Image image = s_Renderer->Capture();
+    if (const char* dir = std::getenv("DRAKEWARD_RENDER_TEST_OUT")) {
+      const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+      (void)WritePng(image, (std::filesystem::path(dir) / (std::string(info->name()) + ".png")).string());
     }
+    return image;
+  }
 
-    static inline std::unique_ptr<GlWindow> s_Window;
-    static inline std::unique_ptr<Renderer> s_Renderer;
+  static inline std::unique_ptr<GlWindow> s_Window;
+  static inline std::unique_ptr<Renderer> s_Renderer;
 };
 
 bool IsRed(glm::u8vec4 c) { return c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b; }
 bool IsBlue(glm::u8vec4 c) { return c.b > 120 && c.b > 2 * c.r && c.b > c.g + 40; }
 
 TEST_F(RenderTest, DrawsTheRedBoxLeftOfTheBlueSphereOverSkyAndGround) {
-    const RenderFrame frame = SampleFrame();
-    const Image image = DrawAndCapture(frame);
-    ASSERT_EQ(image.width, 320);
-    ASSERT_EQ(image.height, 180);
+  const RenderFrame frame = SampleFrame();
+  const Image image = DrawAndCapture(frame);
+  ASSERT_EQ(image.width, 320);
+  ASSERT_EQ(image.height, 180);
 
-    const glm::ivec2 box = Project(frame, {-1.6f, 0.5f, 0.0f});
-    const glm::ivec2 sphere = Project(frame, {1.6f, 0.6f, 0.0f});
-    ASSERT_LT(box.x, sphere.x);
-    EXPECT_TRUE(IsRed(image.At(box.x, box.y))) << glm::ivec4(image.At(box.x, box.y)).r;
-    EXPECT_TRUE(IsBlue(image.At(sphere.x, sphere.y)));
-    // Sky above everything: brighter and bluer than it is red.
-    const glm::u8vec4 sky = image.At(160, 2);
-    EXPECT_GT(sky.b, sky.r);
-    EXPECT_GT(sky.b, 150);
-    // The ground between them is green, and darker beside the box on the side away from the light
-    // (its contact shadow) than in the open.
-    const glm::ivec2 between = Project(frame, {0.0f, 0.0f, 1.2f});
-    const glm::u8vec4 ground = image.At(between.x, between.y);
-    EXPECT_GT(ground.g, ground.r);
-    EXPECT_GT(ground.g, ground.b);
-    const glm::ivec2 besideBox = Project(frame, {-2.22f, 0.0f, 0.0f});
-    const glm::ivec2 openGround = Project(frame, {-2.22f, 0.0f, 1.6f});
-    EXPECT_LT(image.At(besideBox.x, besideBox.y).g + 15, image.At(openGround.x, openGround.y).g);
-    EXPECT_EQ(s_Renderer->stats().meshInstances, 3);
+  const glm::ivec2 box = Project(frame, {-1.6f, 0.5f, 0.0f});
+  const glm::ivec2 sphere = Project(frame, {1.6f, 0.6f, 0.0f});
+  ASSERT_LT(box.x, sphere.x);
+  EXPECT_TRUE(IsRed(image.At(box.x, box.y))) << glm::ivec4(image.At(box.x, box.y)).r;
+  EXPECT_TRUE(IsBlue(image.At(sphere.x, sphere.y)));
+  // Sky above everything: brighter and bluer than it is red.
+  const glm::u8vec4 sky = image.At(160, 2);
+  EXPECT_GT(sky.b, sky.r);
+  EXPECT_GT(sky.b, 150);
+  // The ground between them is green, and darker beside the box on the side away from the light
+  // (its contact shadow) than in the open.
+  const glm::ivec2 between = Project(frame, {0.0f, 0.0f, 1.2f});
+  const glm::u8vec4 ground = image.At(between.x, between.y);
+  EXPECT_GT(ground.g, ground.r);
+  EXPECT_GT(ground.g, ground.b);
+  const glm::ivec2 besideBox = Project(frame, {-2.22f, 0.0f, 0.0f});
+  const glm::ivec2 openGround = Project(frame, {-2.22f, 0.0f, 1.6f});
+  EXPECT_LT(image.At(besideBox.x, besideBox.y).g + 15, image.At(openGround.x, openGround.y).g);
+  EXPECT_EQ(s_Renderer->stats().meshInstances, 3);
 }
 
 TEST_F(RenderTest, InstancesOfOneMeshKindCostOneDrawCall) {
-    RenderFrame frame = SampleFrame();
-    const int before = (s_Renderer->Draw(frame), s_Renderer->stats().drawCalls);
-    for (int i = 0; i < 500; ++i)
-        frame.meshes.push_back({.mesh = MeshKind::Capsule,
-                                .model = glm::translate(glm::mat4(1.0f), {-2.0f + (i % 25) * 0.16f, 0.3f, -1.0f - (i / 25) * 0.2f}),
-                                .colour = {0.8f, 0.7f, 0.2f, 1.0f}});
-    s_Renderer->Draw(frame);
-    EXPECT_EQ(s_Renderer->stats().drawCalls, before + 1);
+  RenderFrame frame = SampleFrame();
+  const int before = (s_Renderer->Draw(frame), s_Renderer->stats().drawCalls);
+  for (int i = 0; i < 500; ++i)
+    frame.meshes.push_back(
+        {.mesh = MeshKind::Capsule,
+         .model = glm::translate(glm::mat4(1.0f), {-2.0f + (i % 25) * 0.16f, 0.3f, -1.0f - (i / 25) * 0.2f}),
+         .colour = {0.8f, 0.7f, 0.2f, 1.0f}});
+  s_Renderer->Draw(frame);
+  EXPECT_EQ(s_Renderer->stats().drawCalls, before + 1);
 }
 
 TEST_F(RenderTest, DrawsTextAndAHalfRadialFillOnTop) {
-    RenderFrame frame = SampleFrame();
-    frame.ui.push_back({.kind = UiItemKind::Sprite, .rect = {8, 8, 150, 34}, .colour = {0.08f, 0.1f, 0.16f, 0.9f},
-                        .sprite = "Rounded", .sliced = true});
-    frame.ui.push_back({.kind = UiItemKind::Text, .rect = {8, 8, 150, 34}, .colour = {1.0f, 0.95f, 0.7f, 1.0f},
-                        .text = "Wave 3/10", .fontSize = 20, .bold = true, .alignX = TextAlign::Center,
-                        .alignY = TextAlign::Center});
-    // Radial 360 from the top, clockwise, half full: the right half shows, the left half does not.
-    frame.ui.push_back({.kind = UiItemKind::Sprite, .rect = {250, 10, 60, 60}, .colour = {1.0f, 0.8f, 0.1f, 1.0f},
-                        .sprite = "Circle", .fill = FillMethod::Radial360, .fillAmount = 0.5f, .fillOrigin = 2,
-                        .fillClockwise = true});
-    const Image image = DrawAndCapture(frame);
+  RenderFrame frame = SampleFrame();
+  frame.ui.push_back({.kind = UiItemKind::Sprite,
+                      .rect = {8, 8, 150, 34},
+                      .colour = {0.08f, 0.1f, 0.16f, 0.9f},
+                      .sprite = "Rounded",
+                      .sliced = true});
+  frame.ui.push_back({.kind = UiItemKind::Text,
+                      .rect = {8, 8, 150, 34},
+                      .colour = {1.0f, 0.95f, 0.7f, 1.0f},
+                      .text = "Wave 3/10",
+                      .fontSize = 20,
+                      .bold = true,
+                      .alignX = TextAlign::Center,
+                      .alignY = TextAlign::Center});
+  // Radial 360 from the top, clockwise, half full: the right half shows, the left half does not.
+  frame.ui.push_back({.kind = UiItemKind::Sprite,
+                      .rect = {250, 10, 60, 60},
+                      .colour = {1.0f, 0.8f, 0.1f, 1.0f},
+                      .sprite = "Circle",
+                      .fill = FillMethod::Radial360,
+                      .fillAmount = 0.5f,
+                      .fillOrigin = 2,
+                      .fillClockwise = true});
+  const Image image = DrawAndCapture(frame);
 
-    int bright = 0, dark = 0;
-    for (int y = 12; y < 38; ++y)
-        for (int x = 12; x < 154; ++x) {
-            const glm::u8vec4 c = image.At(x, y);
-            if (c.r > 200 && c.g > 190) ++bright;
-            if (c.r < 70 && c.g < 70 && c.b < 90) ++dark;
-        }
-    EXPECT_GT(bright, 60) << "the label's glyphs";
-    EXPECT_GT(dark, 1500) << "the panel behind them";
+  int bright = 0, dark = 0;
+  for (int y = 12; y < 38; ++y)
+    for (int x = 12; x < 154; ++x) {
+      const glm::u8vec4 c = image.At(x, y);
+      if (c.r > 200 && c.g > 190) ++bright;
+      if (c.r < 70 && c.g < 70 && c.b < 90) ++dark;
+    }
+  EXPECT_GT(bright, 60) << "the label's glyphs";
+  EXPECT_GT(dark, 1500) << "the panel behind them";
 
-    const glm::u8vec4 rightHalf = image.At(295, 40), leftHalf = image.At(265, 40);
-    EXPECT_GT(rightHalf.r, 220);
-    EXPECT_GT(rightHalf.g, 170);
-    EXPECT_LT(rightHalf.b, 60);
-    EXPECT_GT(leftHalf.b, 100) << "the sky shows through the unfilled half";
+  const glm::u8vec4 rightHalf = image.At(295, 40), leftHalf = image.At(265, 40);
+  EXPECT_GT(rightHalf.r, 220);
+  EXPECT_GT(rightHalf.g, 170);
+  EXPECT_LT(rightHalf.b, 60);
+  EXPECT_GT(leftHalf.b, 100) << "the sky shows through the unfilled half";
 }
 
 TEST_F(RenderTest, WrapsTextAtTheRectWidth) {
-    UiDrawItem label{.kind = UiItemKind::Text, .rect = {0, 0, 120, 0}, .text = "Build towers to defend the keep",
-                     .fontSize = 16};
-    const glm::vec2 wrapped = s_Renderer->text().Measure(label);
-    label.wrap = false;
-    const glm::vec2 single = s_Renderer->text().Measure(label);
-    EXPECT_LE(wrapped.x, 120.0f);
-    EXPECT_GT(single.x, 120.0f);
-    EXPECT_GE(wrapped.y, 2.5f * single.y);
+  UiDrawItem label{
+      .kind = UiItemKind::Text, .rect = {0, 0, 120, 0}, .text = "Build towers to defend the keep", .fontSize = 16};
+  const glm::vec2 wrapped = s_Renderer->text().Measure(label);
+  label.wrap = false;
+  const glm::vec2 single = s_Renderer->text().Measure(label);
+  EXPECT_LE(wrapped.x, 120.0f);
+  EXPECT_GT(single.x, 120.0f);
+  EXPECT_GE(wrapped.y, 2.5f * single.y);
 }
 
 }  // namespace

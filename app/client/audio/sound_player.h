@@ -20,82 +20,82 @@ struct Mix_Chunk;
 namespace client {
 
 struct SoundOptions {
-    std::string directory;  // where clips are looked up by name
-    int channels = 32;      // voices that can sound at once
-    int frequency = 44100;  // Hz
+  std::string directory;  // where clips are looked up by name
+  int channels = 32;      // voices that can sound at once
+  int frequency = 44100;  // Hz
 };
 
 struct Voice {
-    int channel = -1;
-    std::uint32_t generation = 0;
-    explicit operator bool() const { return channel >= 0; }
+  int channel = -1;
+  std::uint32_t generation = 0;
+  explicit operator bool() const { return channel >= 0; }
 };
 
 class SoundPlayer {
-public:
-    // Throws std::runtime_error only when not even the silent driver starts.
-    explicit SoundPlayer(const SoundOptions& options);
-    ~SoundPlayer();
-    SoundPlayer(const SoundPlayer&) = delete;
-    SoundPlayer& operator=(const SoundPlayer&) = delete;
+ public:
+  // Throws std::runtime_error only when not even the silent driver starts.
+  explicit SoundPlayer(const SoundOptions& options);
+  ~SoundPlayer();
+  SoundPlayer(const SoundPlayer&) = delete;
+  SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-    // -80 dB and below is silence; 0 dB is unity; positive values amplify (clamped at +20 dB).
-    static float DecibelsToLinear(float decibels);
-    static float LinearToDecibels(float linear);
+  // -80 dB and below is silence; 0 dB is unity; positive values amplify (clamped at +20 dB).
+  static float DecibelsToLinear(float decibels);
+  static float LinearToDecibels(float linear);
 
-    // Plays a clip once (or looping). Volume is linear 0..1 on top of the bus and master volume.
-    // Returns a stale voice when the clip is unknown (logged once) or every channel is busy with a loop.
-    Voice Play(std::string_view clip, float volume = 1.0f, bool loop = false, std::string_view bus = {});
-    Voice PlayOneShot(std::string_view clip, float volume = 1.0f, std::string_view bus = {}) {
-        return Play(clip, volume, false, bus);
-    }
-    void Stop(Voice voice);
-    void StopAll();
-    bool IsPlaying(Voice voice) const;
-    void SetVolume(Voice voice, float volume);
-    void SetPaused(bool paused);  // every voice, e.g. while the game's time is stopped
+  // Plays a clip once (or looping). Volume is linear 0..1 on top of the bus and master volume.
+  // Returns a stale voice when the clip is unknown (logged once) or every channel is busy with a loop.
+  Voice Play(std::string_view clip, float volume = 1.0f, bool loop = false, std::string_view bus = {});
+  Voice PlayOneShot(std::string_view clip, float volume = 1.0f, std::string_view bus = {}) {
+    return Play(clip, volume, false, bus);
+  }
+  void Stop(Voice voice);
+  void StopAll();
+  bool IsPlaying(Voice voice) const;
+  void SetVolume(Voice voice, float volume);
+  void SetPaused(bool paused);  // every voice, e.g. while the game's time is stopped
 
-    void SetBusVolumeDecibels(std::string_view bus, float decibels);
-    float BusVolumeDecibels(std::string_view bus) const;
-    void SetMasterVolume(float linear);
-    void SetMuted(bool muted);
-    bool muted() const { return m_Muted; }
+  void SetBusVolumeDecibels(std::string_view bus, float decibels);
+  float BusVolumeDecibels(std::string_view bus) const;
+  void SetMasterVolume(float linear);
+  void SetMuted(bool muted);
+  bool muted() const { return m_Muted; }
 
-    bool silent() const { return m_Silent; }  // running on the dummy driver
-    const std::string& driver() const { return m_Driver; }
-    int channelCount() const { return static_cast<int>(m_Channels.size()); }
-    // The effective mixer volume (0..128) of a voice's channel, for tests and the inspector.
-    int ChannelVolume(Voice voice) const;
+  bool silent() const { return m_Silent; }  // running on the dummy driver
+  const std::string& driver() const { return m_Driver; }
+  int channelCount() const { return static_cast<int>(m_Channels.size()); }
+  // The effective mixer volume (0..128) of a voice's channel, for tests and the inspector.
+  int ChannelVolume(Voice voice) const;
 
-private:
-    struct Channel {
-        std::uint32_t generation = 0;
-        float volume = 1.0f;
-        int bus = 0;
-        bool loop = false;
-        std::uint64_t started = 0;  // start order, to find the oldest voice
-    };
-    struct StringHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
+ private:
+  struct Channel {
+    std::uint32_t generation = 0;
+    float volume = 1.0f;
+    int bus = 0;
+    bool loop = false;
+    std::uint64_t started = 0;  // start order, to find the oldest voice
+  };
+  struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
 
-    Mix_Chunk* Clip(std::string_view name);
-    int BusIndex(std::string_view bus);
-    int FindBus(std::string_view bus) const;
-    void ApplyVolume(int channel);
-    bool Valid(Voice voice) const;
+  Mix_Chunk* Clip(std::string_view name);
+  int BusIndex(std::string_view bus);
+  int FindBus(std::string_view bus) const;
+  void ApplyVolume(int channel);
+  bool Valid(Voice voice) const;
 
-    std::string m_Directory;
-    std::string m_Driver;
-    bool m_Silent = false;
-    bool m_Muted = false;
-    float m_Master = 1.0f;
-    std::uint64_t m_StartCount = 0;
-    std::vector<Channel> m_Channels;
-    std::vector<std::string> m_BusNames;  // index 0 is the unnamed default bus
-    std::vector<float> m_BusDecibels;
-    std::unordered_map<std::string, Mix_Chunk*, StringHash, std::equal_to<>> m_Clips;  // null = missing
+  std::string m_Directory;
+  std::string m_Driver;
+  bool m_Silent = false;
+  bool m_Muted = false;
+  float m_Master = 1.0f;
+  std::uint64_t m_StartCount = 0;
+  std::vector<Channel> m_Channels;
+  std::vector<std::string> m_BusNames;  // index 0 is the unnamed default bus
+  std::vector<float> m_BusDecibels;
+  std::unordered_map<std::string, Mix_Chunk*, StringHash, std::equal_to<>> m_Clips;  // null = missing
 };
 
 }  // namespace client

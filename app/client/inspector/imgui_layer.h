@@ -8,20 +8,20 @@ typedef union SDL_Event SDL_Event;
 namespace client {
 
 class ImGuiLayer {
-public:
-    ImGuiLayer(SDL_Window* window, void* glContext);
-    ~ImGuiLayer();
-    ImGuiLayer(const ImGuiLayer&) = delete;
-    ImGuiLayer& operator=(const ImGuiLayer&) = delete;
+ public:
+  ImGuiLayer(SDL_Window* window, void* glContext);
+  ~ImGuiLayer();
+  ImGuiLayer(const ImGuiLayer&) = delete;
+  ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
-    // True when ImGui wants this event for itself (typing in a field, dragging a window), so the
-    // game should not also act on it.
-    bool ProcessEvent(const SDL_Event& event);
-    void BeginFrame();
-    void EndFrame();  // draws into the bound framebuffer (the window)
+  // True when ImGui wants this event for itself (typing in a field, dragging a window), so the
+  // game should not also act on it.
+  bool ProcessEvent(const SDL_Event& event);
+  void BeginFrame();
+  void EndFrame();  // draws into the bound framebuffer (the window)
 
-    bool wantsMouse() const;
-    bool wantsKeyboard() const;
+  bool wantsMouse() const;
+  bool wantsKeyboard() const;
 };
 
 }  // namespace client

@@ -14,39 +14,39 @@ typedef struct SDL_Window SDL_Window;
 namespace client {
 
 struct WindowOptions {
-    std::string title = "Drakeward";
-    int width = 1280;  // pixels
-    int height = 720;
-    bool visible = true;    // false: a hidden window, for rendering frames to files
-    bool resizable = true;
-    bool vsync = true;
+  std::string title = "Drakeward";
+  int width = 1280;  // pixels
+  int height = 720;
+  bool visible = true;  // false: a hidden window, for rendering frames to files
+  bool resizable = true;
+  bool vsync = true;
 };
 
 class GlWindow {
-public:
-    // Throws std::runtime_error naming the driver and what failed.
-    explicit GlWindow(const WindowOptions& options);
-    ~GlWindow();
-    GlWindow(const GlWindow&) = delete;
-    GlWindow& operator=(const GlWindow&) = delete;
+ public:
+  // Throws std::runtime_error naming the driver and what failed.
+  explicit GlWindow(const WindowOptions& options);
+  ~GlWindow();
+  GlWindow(const GlWindow&) = delete;
+  GlWindow& operator=(const GlWindow&) = delete;
 
-    SDL_Window* window() const { return m_Window; }
-    void* context() const { return m_Context; }
-    const std::string& videoDriver() const { return m_Driver; }
-    std::string rendererName() const;  // GL_RENDERER, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)"
+  SDL_Window* window() const { return m_Window; }
+  void* context() const { return m_Context; }
+  const std::string& videoDriver() const { return m_Driver; }
+  std::string rendererName() const;  // GL_RENDERER, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)"
 
-    void MakeCurrent();
-    void Swap();
-    void DrawableSize(int& width, int& height) const;
-    bool headless() const { return m_Driver == "offscreen" || m_Driver == "dummy"; }
+  void MakeCurrent();
+  void Swap();
+  void DrawableSize(int& width, int& height) const;
+  bool headless() const { return m_Driver == "offscreen" || m_Driver == "dummy"; }
 
-private:
-    bool TryOpen(const WindowOptions& options, std::string& error);
-    void Close();
+ private:
+  bool TryOpen(const WindowOptions& options, std::string& error);
+  void Close();
 
-    SDL_Window* m_Window = nullptr;
-    void* m_Context = nullptr;
-    std::string m_Driver;
+  SDL_Window* m_Window = nullptr;
+  void* m_Context = nullptr;
+  std::string m_Driver;
 };
 
 }  // namespace client

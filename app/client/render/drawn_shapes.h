@@ -14,8 +14,8 @@
 namespace client {
 
 struct DrawnShape {
-    Image image;
-    glm::vec4 border{0.0f};  // pixels kept unstretched when sliced: left, bottom, right, top
+  Image image;
+  glm::vec4 border{0.0f};  // pixels kept unstretched when sliced: left, bottom, right, top
 };
 
 std::optional<DrawnShape> DrawShape(std::string_view name);

@@ -11,29 +11,29 @@ namespace client {
 // A GL name with a deleter; moves, never copies.
 template <void (*Delete)(GLuint)>
 class GlHandle {
-public:
-    GlHandle() = default;
-    explicit GlHandle(GLuint id) : m_Id(id) {}
-    GlHandle(GlHandle&& other) noexcept : m_Id(std::exchange(other.m_Id, 0)) {}
-    GlHandle& operator=(GlHandle&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            m_Id = std::exchange(other.m_Id, 0);
-        }
-        return *this;
+ public:
+  GlHandle() = default;
+  explicit GlHandle(GLuint id) : m_Id(id) {}
+  GlHandle(GlHandle&& other) noexcept : m_Id(std::exchange(other.m_Id, 0)) {}
+  GlHandle& operator=(GlHandle&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      m_Id = std::exchange(other.m_Id, 0);
     }
-    GlHandle(const GlHandle&) = delete;
-    GlHandle& operator=(const GlHandle&) = delete;
-    ~GlHandle() { Reset(); }
+    return *this;
+  }
+  GlHandle(const GlHandle&) = delete;
+  GlHandle& operator=(const GlHandle&) = delete;
+  ~GlHandle() { Reset(); }
 
-    GLuint id() const { return m_Id; }
-    void Reset() {
-        if (m_Id != 0) Delete(m_Id);
-        m_Id = 0;
-    }
+  GLuint id() const { return m_Id; }
+  void Reset() {
+    if (m_Id != 0) Delete(m_Id);
+    m_Id = 0;
+  }
 
-private:
-    GLuint m_Id = 0;
+ private:
+  GLuint m_Id = 0;
 };
 
 void DeleteBuffer(GLuint id);

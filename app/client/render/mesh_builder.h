@@ -19,15 +19,15 @@
 namespace client {
 
 struct MeshVertex {
-    glm::vec3 position;
-    glm::vec3 normal;
+  glm::vec3 position;
+  glm::vec3 normal;
 };
 
 struct MeshData {
-    std::vector<MeshVertex> vertices;
-    std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
-    glm::vec3 boundsMin{0.0f};
-    glm::vec3 boundsMax{0.0f};
+  std::vector<MeshVertex> vertices;
+  std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
+  glm::vec3 boundsMin{0.0f};
+  glm::vec3 boundsMax{0.0f};
 };
 
 // Low detail has fewer segments around curved meshes, for instances that cover few pixels.

@@ -20,59 +20,59 @@ namespace client {
 enum class MeshKind : std::uint8_t { Box, Sphere, Capsule, Cylinder, Cone, Plane, Quad, Count };
 
 struct CameraView {
-    glm::mat4 view{1.0f};
-    glm::mat4 projection{1.0f};
-    glm::vec3 position{0.0f};
+  glm::mat4 view{1.0f};
+  glm::mat4 projection{1.0f};
+  glm::vec3 position{0.0f};
 };
 
 // One directional light plus a hemisphere ambient (sky above, ground below), a vertical sky gradient
 // behind everything and distance fog that fades into the horizon colour.
 struct Lighting {
-    glm::vec3 lightDirection = glm::normalize(glm::vec3(-0.4f, -1.0f, -0.3f));  // the way the light travels
-    glm::vec3 lightColour{1.0f, 0.96f, 0.88f};
-    float lightIntensity = 0.85f;
-    glm::vec3 ambientSky{0.36f, 0.41f, 0.50f};
-    glm::vec3 ambientGround{0.22f, 0.20f, 0.17f};
-    glm::vec3 skyTop{0.33f, 0.55f, 0.86f};
-    glm::vec3 skyHorizon{0.80f, 0.88f, 0.95f};
-    glm::vec3 skyBottom{0.55f, 0.60f, 0.62f};
-    float fogStart = 60.0f;  // metres from the camera
-    float fogEnd = 220.0f;
-    float groundHeight = 0.0f;  // where contact shadows fall
+  glm::vec3 lightDirection = glm::normalize(glm::vec3(-0.4f, -1.0f, -0.3f));  // the way the light travels
+  glm::vec3 lightColour{1.0f, 0.96f, 0.88f};
+  float lightIntensity = 0.85f;
+  glm::vec3 ambientSky{0.36f, 0.41f, 0.50f};
+  glm::vec3 ambientGround{0.22f, 0.20f, 0.17f};
+  glm::vec3 skyTop{0.33f, 0.55f, 0.86f};
+  glm::vec3 skyHorizon{0.80f, 0.88f, 0.95f};
+  glm::vec3 skyBottom{0.55f, 0.60f, 0.62f};
+  float fogStart = 60.0f;  // metres from the camera
+  float fogEnd = 220.0f;
+  float groundHeight = 0.0f;  // where contact shadows fall
 };
 
 struct MeshInstance {
-    MeshKind mesh = MeshKind::Box;
-    glm::mat4 model{1.0f};  // unit mesh → world: the built-in meshes span -0.5..0.5 (a sphere has diameter 1)
-    glm::vec4 colour{1.0f};
-    bool castsShadow = true;  // a soft contact shadow on the ground below it
+  MeshKind mesh = MeshKind::Box;
+  glm::mat4 model{1.0f};  // unit mesh → world: the built-in meshes span -0.5..0.5 (a sphere has diameter 1)
+  glm::vec4 colour{1.0f};
+  bool castsShadow = true;  // a soft contact shadow on the ground below it
 };
 
 // A camera-facing square.
 struct ParticleQuad {
-    glm::vec3 position{0.0f};
-    float size = 0.1f;  // edge length in metres
-    glm::vec4 colour{1.0f};
-    float rotation = 0.0f;  // radians, about the view axis
-    bool additive = false;
+  glm::vec3 position{0.0f};
+  float size = 0.1f;  // edge length in metres
+  glm::vec4 colour{1.0f};
+  float rotation = 0.0f;  // radians, about the view axis
+  bool additive = false;
 };
 
 // A ribbon is a run of points in RenderFrame::ribbonPoints, drawn as a camera-facing strip through them.
 struct RibbonPoint {
-    glm::vec3 position{0.0f};
-    float width = 0.1f;  // metres
-    glm::vec4 colour{1.0f};
+  glm::vec3 position{0.0f};
+  float width = 0.1f;  // metres
+  glm::vec4 colour{1.0f};
 };
 
 struct Ribbon {
-    std::uint32_t firstPoint = 0;
-    std::uint32_t pointCount = 0;
-    bool loop = false;  // join the last point back to the first (range rings)
-    bool additive = false;
+  std::uint32_t firstPoint = 0;
+  std::uint32_t pointCount = 0;
+  bool loop = false;  // join the last point back to the first (range rings)
+  bool additive = false;
 };
 
 struct UiRect {
-    float x = 0, y = 0, width = 0, height = 0;
+  float x = 0, y = 0, width = 0, height = 0;
 };
 
 enum class UiItemKind : std::uint8_t { Rect, Sprite, Text };
@@ -81,68 +81,70 @@ enum class TextAlign : std::uint8_t { Start, Center, End };  // left/top, centre
 
 // One item of the canvas, drawn in list order (later items on top).
 struct UiDrawItem {
-    UiItemKind kind = UiItemKind::Rect;
-    UiRect rect{};
-    glm::vec4 colour{1.0f};
-    // Sprite: a PNG under data/sprites/<name>.png or a drawn shape (see SpriteLibrary). Empty = white.
-    std::string_view sprite{};
-    bool sliced = false;  // keep the sprite's border at its pixel size and stretch the middle
-    // Fills cut the item down to a fraction (Image fill methods). Origin follows the usual numbering:
-    // Horizontal 0 left / 1 right; Vertical 0 bottom / 1 top; Radial* 0 bottom, 1 right, 2 top, 3 left
-    // (Radial90 counts corners: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right).
-    FillMethod fill = FillMethod::None;
-    float fillAmount = 1.0f;
-    int fillOrigin = 0;
-    bool fillClockwise = true;
-    // Text: UTF-8, with optional <b>, <color=#rrggbb[aa]> and <size=N> tags when richText is set.
-    std::string_view text{};
-    float fontSize = 16.0f;  // pixels
-    bool bold = false;
-    bool richText = false;
-    bool wrap = true;
-    TextAlign alignX = TextAlign::Start;
-    TextAlign alignY = TextAlign::Start;
-    bool shadow = false;  // a soft dark copy under the text, for labels over the world
-    // Clipping (scroll views and masks): only the part inside clipRect shows.
-    bool clip = false;
-    UiRect clipRect{};
+  UiItemKind kind = UiItemKind::Rect;
+  UiRect rect{};
+  glm::vec4 colour{1.0f};
+  // Sprite: a PNG under data/sprites/<name>.png or a drawn shape (see SpriteLibrary). Empty = white.
+  std::string_view sprite{};
+  bool sliced = false;  // keep the sprite's border at its pixel size and stretch the middle
+  // Fills cut the item down to a fraction (Image fill methods). Origin follows the usual numbering:
+  // Horizontal 0 left / 1 right; Vertical 0 bottom / 1 top; Radial* 0 bottom, 1 right, 2 top, 3 left
+  // (Radial90 counts corners: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right).
+  FillMethod fill = FillMethod::None;
+  float fillAmount = 1.0f;
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+  // Text: UTF-8, with optional <b>, <color=#rrggbb[aa]> and <size=N> tags when richText is set.
+  std::string_view text{};
+  float fontSize = 16.0f;  // pixels
+  bool bold = false;
+  bool richText = false;
+  bool wrap = true;
+  TextAlign alignX = TextAlign::Start;
+  TextAlign alignY = TextAlign::Start;
+  bool shadow = false;  // a soft dark copy under the text, for labels over the world
+  // Clipping (scroll views and masks): only the part inside clipRect shows.
+  bool clip = false;
+  UiRect clipRect{};
 };
 
 struct RenderFrame {
-    int width = 1280;  // pixels
-    int height = 720;
-    CameraView camera{};
-    Lighting lighting{};
-    std::vector<MeshInstance> meshes;
-    std::vector<ParticleQuad> particles;
-    std::vector<RibbonPoint> ribbonPoints;
-    std::vector<Ribbon> ribbons;
-    std::vector<UiDrawItem> ui;
+  int width = 1280;  // pixels
+  int height = 720;
+  CameraView camera{};
+  Lighting lighting{};
+  std::vector<MeshInstance> meshes;
+  std::vector<ParticleQuad> particles;
+  std::vector<RibbonPoint> ribbonPoints;
+  std::vector<Ribbon> ribbons;
+  std::vector<UiDrawItem> ui;
 
-    void Clear() {
-        meshes.clear();
-        particles.clear();
-        ribbonPoints.clear();
-        ribbons.clear();
-        ui.clear();
-    }
+  void Clear() {
+    meshes.clear();
+    particles.clear();
+    ribbonPoints.clear();
+    ribbons.clear();
+    ui.clear();
+  }
 
-    // Appends a ribbon through the given points (copied).
-    void AddRibbon(const RibbonPoint* points, std::uint32_t count, bool loop = false, bool additive = false) {
-        Ribbon ribbon{.firstPoint = static_cast<std::uint32_t>(ribbonPoints.size()),
-                      .pointCount = count, .loop = loop, .additive = additive};
-        ribbonPoints.insert(ribbonPoints.end(), points, points + count);
-        ribbons.push_back(ribbon);
-    }
+  // Appends a ribbon through the given points (copied).
+  void AddRibbon(const RibbonPoint* points, std::uint32_t count, bool loop = false, bool additive = false) {
+    Ribbon ribbon{.firstPoint = static_cast<std::uint32_t>(ribbonPoints.size()),
+                  .pointCount = count,
+                  .loop = loop,
+                  .additive = additive};
+    ribbonPoints.insert(ribbonPoints.end(), points, points + count);
+    ribbons.push_back(ribbon);
+  }
 };
 
 // Counters of the last Draw, for the inspector and the benchmarks.
 struct RenderStats {
-    int drawCalls = 0;
-    int meshInstances = 0;
-    int particles = 0;
-    int ribbonSegments = 0;
-    int uiQuads = 0;
+  int drawCalls = 0;
+  int meshInstances = 0;
+  int particles = 0;
+  int ribbonSegments = 0;
+  int uiQuads = 0;
 };
 
 }  // namespace client

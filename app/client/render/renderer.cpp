@@ -8,25 +8,27 @@ namespace client {
 namespace {
 
 GlFramebuffer MakeFramebuffer() {
-    GLuint id = 0;
-    glGenFramebuffers(1, &id);
-    return GlFramebuffer(id);
+  GLuint id = 0;
+  glGenFramebuffers(1, &id);
+  return GlFramebuffer(id);
 }
 
 GlRenderbuffer MakeRenderbuffer(GLsizei samples, GLenum format, int width, int height) {
-    GLuint id = 0;
-    glGenRenderbuffers(1, &id);
-    glBindRenderbuffer(GL_RENDERBUFFER, id);
-    if (samples > 1) glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
-    else glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
-    return GlRenderbuffer(id);
+  GLuint id = 0;
+  glGenRenderbuffers(1, &id);
+  glBindRenderbuffer(GL_RENDERBUFFER, id);
+  if (samples > 1)
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+  else
+    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+  return GlRenderbuffer(id);
 }
 
 void CheckComplete(const char* name) {
-    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    if (status != GL_FRAMEBUFFER_COMPLETE)
-        throw std::runtime_error(std::string("the ") + name + " framebuffer is incomplete (status " +
-                                 std::to_string(status) + ")");
+  const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  if (status != GL_FRAMEBUFFER_COMPLETE)
+    throw std::runtime_error(std::string("the ") + name + " framebuffer is incomplete (status " +
+                             std::to_string(status) + ")");
 }
 
 }  // namespace
@@ -40,80 +42,80 @@ Renderer::Renderer(const RendererOptions& options)
 Renderer::~Renderer() = default;
 
 void Renderer::EnsureTargets(int width, int height) {
-    if (width == m_Width && height == m_Height && m_ResolveTarget.id() != 0) return;
-    m_Width = width, m_Height = height;
-    GLint maxSamples = 1;
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    const GLsizei samples = std::clamp(m_Options.samples, 1, std::max(1, maxSamples));
+  if (width == m_Width && height == m_Height && m_ResolveTarget.id() != 0) return;
+  m_Width = width, m_Height = height;
+  GLint maxSamples = 1;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  const GLsizei samples = std::clamp(m_Options.samples, 1, std::max(1, maxSamples));
 
-    m_ResolveColour = MakeTexture();
-    glBindTexture(GL_TEXTURE_2D, m_ResolveColour.id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    m_ResolveTarget = MakeFramebuffer();
-    glBindFramebuffer(GL_FRAMEBUFFER, m_ResolveTarget.id());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_ResolveColour.id(), 0);
-    CheckComplete("resolve");
+  m_ResolveColour = MakeTexture();
+  glBindTexture(GL_TEXTURE_2D, m_ResolveColour.id());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  m_ResolveTarget = MakeFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, m_ResolveTarget.id());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_ResolveColour.id(), 0);
+  CheckComplete("resolve");
 
-    m_MultisampleColour = MakeRenderbuffer(samples, GL_RGBA8, width, height);
-    m_DepthStencil = MakeRenderbuffer(samples, GL_DEPTH24_STENCIL8, width, height);
-    m_MultisampleTarget = MakeFramebuffer();
-    glBindFramebuffer(GL_FRAMEBUFFER, m_MultisampleTarget.id());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_MultisampleColour.id());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_DepthStencil.id());
-    CheckComplete("scene");
+  m_MultisampleColour = MakeRenderbuffer(samples, GL_RGBA8, width, height);
+  m_DepthStencil = MakeRenderbuffer(samples, GL_DEPTH24_STENCIL8, width, height);
+  m_MultisampleTarget = MakeFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, m_MultisampleTarget.id());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_MultisampleColour.id());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_DepthStencil.id());
+  CheckComplete("scene");
 }
 
 void Renderer::Draw(const RenderFrame& frame) {
-    const int width = std::max(1, frame.width), height = std::max(1, frame.height);
-    EnsureTargets(width, height);
-    m_Stats = {};
+  const int width = std::max(1, frame.width), height = std::max(1, frame.height);
+  EnsureTargets(width, height);
+  m_Stats = {};
 
-    glBindFramebuffer(GL_FRAMEBUFFER, m_MultisampleTarget.id());
-    glViewport(0, 0, width, height);
-    glDepthMask(GL_TRUE);
-    glClearColor(frame.lighting.skyHorizon.r, frame.lighting.skyHorizon.g, frame.lighting.skyHorizon.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    m_Scene.Draw(frame, m_Stats);
+  glBindFramebuffer(GL_FRAMEBUFFER, m_MultisampleTarget.id());
+  glViewport(0, 0, width, height);
+  glDepthMask(GL_TRUE);
+  glClearColor(frame.lighting.skyHorizon.r, frame.lighting.skyHorizon.g, frame.lighting.skyHorizon.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  m_Scene.Draw(frame, m_Stats);
 
-    // The canvas is drawn after the resolve, at one sample a pixel: text stays crisp and cheap.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_MultisampleTarget.id());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_ResolveTarget.id());
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_ResolveTarget.id());
-    m_Ui.Draw(frame.ui, width, height, m_Stats);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // The canvas is drawn after the resolve, at one sample a pixel: text stays crisp and cheap.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_MultisampleTarget.id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_ResolveTarget.id());
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, m_ResolveTarget.id());
+  m_Ui.Draw(frame.ui, width, height, m_Stats);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Renderer::Present(int windowWidth, int windowHeight) {
-    if (m_ResolveTarget.id() == 0) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ResolveTarget.id());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
-                      (windowWidth == m_Width && windowHeight == m_Height) ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, windowWidth, windowHeight);
+  if (m_ResolveTarget.id() == 0) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ResolveTarget.id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                    (windowWidth == m_Width && windowHeight == m_Height) ? GL_NEAREST : GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, windowWidth, windowHeight);
 }
 
 Image Renderer::Capture() {
-    Image image(m_Width, m_Height);
-    if (m_ResolveTarget.id() == 0) return image;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ResolveTarget.id());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, m_Width, m_Height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    // GL rows run bottom to top.
-    const std::size_t row = static_cast<std::size_t>(m_Width) * 4;
-    std::vector<std::uint8_t> scratch(row);
-    for (int y = 0; y < m_Height / 2; ++y) {
-        std::uint8_t* a = image.rgba.data() + y * row;
-        std::uint8_t* b = image.rgba.data() + (m_Height - 1 - y) * row;
-        std::memcpy(scratch.data(), a, row);
-        std::memcpy(a, b, row);
-        std::memcpy(b, scratch.data(), row);
-    }
-    return image;
+  Image image(m_Width, m_Height);
+  if (m_ResolveTarget.id() == 0) return image;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ResolveTarget.id());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, m_Width, m_Height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  // GL rows run bottom to top.
+  const std::size_t row = static_cast<std::size_t>(m_Width) * 4;
+  std::vector<std::uint8_t> scratch(row);
+  for (int y = 0; y < m_Height / 2; ++y) {
+    std::uint8_t* a = image.rgba.data() + y * row;
+    std::uint8_t* b = image.rgba.data() + (m_Height - 1 - y) * row;
+    std::memcpy(scratch.data(), a, row);
+    std::memcpy(a, b, row);
+    std::memcpy(b, scratch.data(), row);
+  }
+  return image;
 }
 
 }  // namespace client

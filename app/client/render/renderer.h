@@ -17,43 +17,43 @@
 namespace client {
 
 struct RendererOptions {
-    std::string spriteDirectory;  // PNG sprites by name; empty = drawn shapes only
-    std::string regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    std::string boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    int samples = 4;  // multisampling of the world; 0 or 1 turns it off
+  std::string spriteDirectory;  // PNG sprites by name; empty = drawn shapes only
+  std::string regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  std::string boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  int samples = 4;  // multisampling of the world; 0 or 1 turns it off
 };
 
 class Renderer {
-public:
-    // Throws std::runtime_error naming what failed (a shader, a font, an incomplete framebuffer).
-    explicit Renderer(const RendererOptions& options);
-    ~Renderer();
+ public:
+  // Throws std::runtime_error naming what failed (a shader, a font, an incomplete framebuffer).
+  explicit Renderer(const RendererOptions& options);
+  ~Renderer();
 
-    void Draw(const RenderFrame& frame);
-    // Copies the last drawn frame to framebuffer 0 (the window), scaled to the given size.
-    void Present(int windowWidth, int windowHeight);
-    // The last drawn frame, rows top to bottom.
-    Image Capture();
+  void Draw(const RenderFrame& frame);
+  // Copies the last drawn frame to framebuffer 0 (the window), scaled to the given size.
+  void Present(int windowWidth, int windowHeight);
+  // The last drawn frame, rows top to bottom.
+  Image Capture();
 
-    const RenderStats& stats() const { return m_Stats; }
-    SpriteLibrary& sprites() { return m_Sprites; }
-    GlyphAtlas& glyphs() { return m_Glyphs; }
-    TextLayout& text() { return m_Ui.text(); }
-    ScenePass& scene() { return m_Scene; }
+  const RenderStats& stats() const { return m_Stats; }
+  SpriteLibrary& sprites() { return m_Sprites; }
+  GlyphAtlas& glyphs() { return m_Glyphs; }
+  TextLayout& text() { return m_Ui.text(); }
+  ScenePass& scene() { return m_Scene; }
 
-private:
-    void EnsureTargets(int width, int height);
+ private:
+  void EnsureTargets(int width, int height);
 
-    RendererOptions m_Options;
-    SpriteLibrary m_Sprites;
-    GlyphAtlas m_Glyphs;
-    ScenePass m_Scene;
-    UiPass m_Ui;
-    RenderStats m_Stats;
-    int m_Width = 0, m_Height = 0;
-    GlFramebuffer m_MultisampleTarget, m_ResolveTarget;
-    GlRenderbuffer m_MultisampleColour, m_DepthStencil;
-    GlTexture m_ResolveColour;
+  RendererOptions m_Options;
+  SpriteLibrary m_Sprites;
+  GlyphAtlas m_Glyphs;
+  ScenePass m_Scene;
+  UiPass m_Ui;
+  RenderStats m_Stats;
+  int m_Width = 0, m_Height = 0;
+  GlFramebuffer m_MultisampleTarget, m_ResolveTarget;
+  GlRenderbuffer m_MultisampleColour, m_DepthStencil;
+  GlTexture m_ResolveColour;
 };
 
 }  // namespace client

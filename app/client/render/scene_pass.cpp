@@ -12,18 +12,18 @@ namespace client {
 namespace {
 
 void SetMatrix(GLuint program, const char* name, const glm::mat4& m) {
-    glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, glm::value_ptr(m));
+  glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, glm::value_ptr(m));
 }
 void SetVec3(GLuint program, const char* name, glm::vec3 v) {
-    glUniform3f(glGetUniformLocation(program, name), v.x, v.y, v.z);
+  glUniform3f(glGetUniformLocation(program, name), v.x, v.y, v.z);
 }
 void SetFloat(GLuint program, const char* name, float v) { glUniform1f(glGetUniformLocation(program, name), v); }
 
 void FloatAttribute(GLuint index, GLint components, std::size_t stride, std::size_t offset, bool perInstance) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-                          reinterpret_cast<void*>(offset));
-    glVertexAttribDivisor(index, perInstance ? 1 : 0);
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                        reinterpret_cast<void*>(offset));
+  glVertexAttribDivisor(index, perInstance ? 1 : 0);
 }
 
 constexpr glm::vec2 k_Corners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
@@ -31,12 +31,12 @@ constexpr glm::vec2 k_Corners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1},
 }  // namespace
 
 void ScenePass::StreamBuffer::Upload(const void* data, std::size_t bytes) {
-    glBindBuffer(GL_ARRAY_BUFFER, buffer.id());
-    if (bytes > capacity) {
-        capacity = std::max(bytes, capacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-    }
-    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer.id());
+  if (bytes > capacity) {
+    capacity = std::max(bytes, capacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+  }
+  if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
 ScenePass::ScenePass()
@@ -47,314 +47,316 @@ ScenePass::ScenePass()
       m_RibbonProgram(BuildProgram("ribbon", shaders::k_RibbonVertex, shaders::k_RibbonFragment)),
       m_EmptyVertexArray(MakeVertexArray()),
       m_CornerBuffer(MakeBuffer()) {
-    glBindBuffer(GL_ARRAY_BUFFER, m_CornerBuffer.id());
-    glBufferData(GL_ARRAY_BUFFER, sizeof k_Corners, k_Corners, GL_STATIC_DRAW);
-    BuildMeshes();
+  glBindBuffer(GL_ARRAY_BUFFER, m_CornerBuffer.id());
+  glBufferData(GL_ARRAY_BUFFER, sizeof k_Corners, k_Corners, GL_STATIC_DRAW);
+  BuildMeshes();
 
-    for (StreamBuffer* stream : {&m_Shadows, &m_Particles, &m_Ribbons}) {
-        stream->vertexArray = MakeVertexArray();
-        stream->buffer = MakeBuffer();
-    }
-    glBindVertexArray(m_Shadows.vertexArray.id());
-    glBindBuffer(GL_ARRAY_BUFFER, m_CornerBuffer.id());
-    FloatAttribute(0, 2, sizeof(glm::vec2), 0, false);
-    glBindBuffer(GL_ARRAY_BUFFER, m_Shadows.buffer.id());
-    FloatAttribute(1, 4, sizeof(ShadowData), offsetof(ShadowData, placement), true);
-    FloatAttribute(2, 4, sizeof(ShadowData), offsetof(ShadowData, axes), true);
+  for (StreamBuffer* stream : {&m_Shadows, &m_Particles, &m_Ribbons}) {
+    stream->vertexArray = MakeVertexArray();
+    stream->buffer = MakeBuffer();
+  }
+  glBindVertexArray(m_Shadows.vertexArray.id());
+  glBindBuffer(GL_ARRAY_BUFFER, m_CornerBuffer.id());
+  FloatAttribute(0, 2, sizeof(glm::vec2), 0, false);
+  glBindBuffer(GL_ARRAY_BUFFER, m_Shadows.buffer.id());
+  FloatAttribute(1, 4, sizeof(ShadowData), offsetof(ShadowData, placement), true);
+  FloatAttribute(2, 4, sizeof(ShadowData), offsetof(ShadowData, axes), true);
 
-    glBindVertexArray(m_Particles.vertexArray.id());
-    glBindBuffer(GL_ARRAY_BUFFER, m_CornerBuffer.id());
-    FloatAttribute(0, 2, sizeof(glm::vec2), 0, false);
-    glBindBuffer(GL_ARRAY_BUFFER, m_Particles.buffer.id());
-    FloatAttribute(1, 4, sizeof(ParticleData), offsetof(ParticleData, positionSize), true);
-    FloatAttribute(2, 4, sizeof(ParticleData), offsetof(ParticleData, colour), true);
-    FloatAttribute(3, 1, sizeof(ParticleData), offsetof(ParticleData, rotation), true);
+  glBindVertexArray(m_Particles.vertexArray.id());
+  glBindBuffer(GL_ARRAY_BUFFER, m_CornerBuffer.id());
+  FloatAttribute(0, 2, sizeof(glm::vec2), 0, false);
+  glBindBuffer(GL_ARRAY_BUFFER, m_Particles.buffer.id());
+  FloatAttribute(1, 4, sizeof(ParticleData), offsetof(ParticleData, positionSize), true);
+  FloatAttribute(2, 4, sizeof(ParticleData), offsetof(ParticleData, colour), true);
+  FloatAttribute(3, 1, sizeof(ParticleData), offsetof(ParticleData, rotation), true);
 
-    glBindVertexArray(m_Ribbons.vertexArray.id());
-    glBindBuffer(GL_ARRAY_BUFFER, m_Ribbons.buffer.id());
-    FloatAttribute(0, 3, sizeof(RibbonVertex), offsetof(RibbonVertex, position), false);
-    FloatAttribute(1, 4, sizeof(RibbonVertex), offsetof(RibbonVertex, colour), false);
-    FloatAttribute(2, 1, sizeof(RibbonVertex), offsetof(RibbonVertex, across), false);
-    glBindVertexArray(0);
+  glBindVertexArray(m_Ribbons.vertexArray.id());
+  glBindBuffer(GL_ARRAY_BUFFER, m_Ribbons.buffer.id());
+  FloatAttribute(0, 3, sizeof(RibbonVertex), offsetof(RibbonVertex, position), false);
+  FloatAttribute(1, 4, sizeof(RibbonVertex), offsetof(RibbonVertex, colour), false);
+  FloatAttribute(2, 1, sizeof(RibbonVertex), offsetof(RibbonVertex, across), false);
+  glBindVertexArray(0);
 }
 
 void ScenePass::BuildMeshes() {
-    for (std::size_t k = 0; k < static_cast<std::size_t>(MeshKind::Count); ++k) {
-        for (const bool low : {false, true}) {
-            const MeshData data = BuildMesh(static_cast<MeshKind>(k), low ? MeshDetail::Low : MeshDetail::High);
-            GpuMesh& mesh = m_Meshes[MeshSlot(static_cast<MeshKind>(k), low)];
-            mesh.vertexArray = MakeVertexArray();
-            mesh.vertices = MakeBuffer();
-            mesh.indices = MakeBuffer();
-            mesh.instances = MakeBuffer();
-            mesh.indexCount = static_cast<GLsizei>(data.indices.size());
-            mesh.boundsMin = data.boundsMin;
-            mesh.boundsMax = data.boundsMax;
-            glBindVertexArray(mesh.vertexArray.id());
-            glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.id());
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                         data.vertices.data(), GL_STATIC_DRAW);
-            FloatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position), false);
-            FloatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal), false);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.id());
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                         data.indices.data(), GL_STATIC_DRAW);
-            glBindBuffer(GL_ARRAY_BUFFER, mesh.instances.id());
-            for (GLuint column = 0; column < 4; ++column)
-                FloatAttribute(2 + column, 4, sizeof(InstanceData), offsetof(InstanceData, model) + column * sizeof(glm::vec4), true);
-            FloatAttribute(6, 4, sizeof(InstanceData), offsetof(InstanceData, colour), true);
-        }
+  for (std::size_t k = 0; k < static_cast<std::size_t>(MeshKind::Count); ++k) {
+    for (const bool low : {false, true}) {
+      const MeshData data = BuildMesh(static_cast<MeshKind>(k), low ? MeshDetail::Low : MeshDetail::High);
+      GpuMesh& mesh = m_Meshes[MeshSlot(static_cast<MeshKind>(k), low)];
+      mesh.vertexArray = MakeVertexArray();
+      mesh.vertices = MakeBuffer();
+      mesh.indices = MakeBuffer();
+      mesh.instances = MakeBuffer();
+      mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+      mesh.boundsMin = data.boundsMin;
+      mesh.boundsMax = data.boundsMax;
+      glBindVertexArray(mesh.vertexArray.id());
+      glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.id());
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                   data.vertices.data(), GL_STATIC_DRAW);
+      FloatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position), false);
+      FloatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal), false);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.id());
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                   data.indices.data(), GL_STATIC_DRAW);
+      glBindBuffer(GL_ARRAY_BUFFER, mesh.instances.id());
+      for (GLuint column = 0; column < 4; ++column)
+        FloatAttribute(2 + column, 4, sizeof(InstanceData), offsetof(InstanceData, model) + column * sizeof(glm::vec4),
+                       true);
+      FloatAttribute(6, 4, sizeof(InstanceData), offsetof(InstanceData, colour), true);
     }
-    glBindVertexArray(0);
+  }
+  glBindVertexArray(0);
 }
 
 void ScenePass::Prepare(const RenderFrame& frame) {
-    for (GpuMesh& mesh : m_Meshes) mesh.opaque.clear(), mesh.transparent.clear();
-    // Projected size in pixels of a world length at a distance: perspective divides by the distance,
-    // an orthographic camera (projection[3][3] == 1) does not.
-    const glm::mat4& projection = frame.camera.projection;
-    const bool orthographic = projection[3][3] == 1.0f;
-    const float pixelsPerMetre = std::abs(projection[1][1]) * 0.5f * static_cast<float>(frame.height);
-    const float lowDetailBelow = k_LowDetailPixels / std::max(pixelsPerMetre, 1e-6f);
-    for (const MeshInstance& instance : frame.meshes) {
-        if (instance.mesh >= MeshKind::Count || instance.colour.a <= 0.0f) continue;
-        const glm::mat4& m = instance.model;
-        // Curved meshes are about a unit across their widest axis (a capsule or cylinder: two along Y).
-        const float size = std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
-        const float distance = orthographic ? 1.0f : std::max(glm::length(glm::vec3(m[3]) - frame.camera.position), 1e-3f);
-        const bool low = size < lowDetailBelow * distance;
-        GpuMesh& mesh = m_Meshes[MeshSlot(instance.mesh, low)];
-        (instance.colour.a < 1.0f ? mesh.transparent : mesh.opaque).push_back({m, instance.colour});
-    }
-    BuildShadowCasters(frame);
+  for (GpuMesh& mesh : m_Meshes) mesh.opaque.clear(), mesh.transparent.clear();
+  // Projected size in pixels of a world length at a distance: perspective divides by the distance,
+  // an orthographic camera (projection[3][3] == 1) does not.
+  const glm::mat4& projection = frame.camera.projection;
+  const bool orthographic = projection[3][3] == 1.0f;
+  const float pixelsPerMetre = std::abs(projection[1][1]) * 0.5f * static_cast<float>(frame.height);
+  const float lowDetailBelow = k_LowDetailPixels / std::max(pixelsPerMetre, 1e-6f);
+  for (const MeshInstance& instance : frame.meshes) {
+    if (instance.mesh >= MeshKind::Count || instance.colour.a <= 0.0f) continue;
+    const glm::mat4& m = instance.model;
+    // Curved meshes are about a unit across their widest axis (a capsule or cylinder: two along Y).
+    const float size =
+        std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+    const float distance = orthographic ? 1.0f : std::max(glm::length(glm::vec3(m[3]) - frame.camera.position), 1e-3f);
+    const bool low = size < lowDetailBelow * distance;
+    GpuMesh& mesh = m_Meshes[MeshSlot(instance.mesh, low)];
+    (instance.colour.a < 1.0f ? mesh.transparent : mesh.opaque).push_back({m, instance.colour});
+  }
+  BuildShadowCasters(frame);
 
-    m_ParticleData.clear();
-    for (const ParticleQuad& p : frame.particles)
-        if (!p.additive) m_ParticleData.push_back({glm::vec4(p.position, p.size), p.colour, p.rotation});
-    m_AdditiveParticlesFirst = m_ParticleData.size();
-    for (const ParticleQuad& p : frame.particles)
-        if (p.additive) m_ParticleData.push_back({glm::vec4(p.position, p.size), p.colour, p.rotation});
+  m_ParticleData.clear();
+  for (const ParticleQuad& p : frame.particles)
+    if (!p.additive) m_ParticleData.push_back({glm::vec4(p.position, p.size), p.colour, p.rotation});
+  m_AdditiveParticlesFirst = m_ParticleData.size();
+  for (const ParticleQuad& p : frame.particles)
+    if (p.additive) m_ParticleData.push_back({glm::vec4(p.position, p.size), p.colour, p.rotation});
 
-    BuildRibbons(frame);
+  BuildRibbons(frame);
 }
 
 void ScenePass::BuildShadowCasters(const RenderFrame& frame) {
-    m_ShadowData.clear();
-    const float ground = frame.lighting.groundHeight;
-    const glm::vec3 light = glm::normalize(frame.lighting.lightDirection);
-    // Horizontal travel of the light per metre of fall, capped so a low sun does not stretch shadows away.
-    const glm::vec2 lightAcross = glm::vec2(light.x, light.z) / std::max(-light.y, 0.5f);
-    for (const MeshInstance& instance : frame.meshes) {
-        if (!instance.castsShadow || instance.colour.a <= 0.0f) continue;
-        if (instance.mesh >= MeshKind::Plane) continue;  // flat meshes (and invalid kinds) cast none
-        const GpuMesh& mesh = m_Meshes[MeshSlot(instance.mesh, false)];
-        const glm::vec3 centreLocal = (mesh.boundsMin + mesh.boundsMax) * 0.5f;
-        const glm::vec3 halfLocal = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
-        const glm::mat4& m = instance.model;
-        const glm::vec3 centre = glm::vec3(m * glm::vec4(centreLocal, 1.0f));
-        // Height of the lowest point: the absolute-matrix extent of the local box along world Y.
-        const float extentY = std::abs(m[0].y) * halfLocal.x + std::abs(m[1].y) * halfLocal.y + std::abs(m[2].y) * halfLocal.z;
-        const float height = centre.y - extentY - ground;
-        if (height < -2.0f * extentY) continue;  // under the ground
-        // The footprint: the local X and Z half axes laid flat on the ground.
-        const glm::vec2 u = glm::vec2(m[0].x, m[0].z) * halfLocal.x;
-        const glm::vec2 v = glm::vec2(m[2].x, m[2].z) * halfLocal.z;
-        const float size = std::max(glm::length(u), glm::length(v));
-        if (size <= 0.0f) continue;
-        const float lifted = std::max(height, 0.0f);
-        const float strength = 0.55f * instance.colour.a * (1.0f - std::clamp(lifted / (size * 4.0f + 1.5f), 0.0f, 1.0f));
-        if (strength < 0.01f) continue;
-        // Softer, wider and a little downwind of the light as the caster rises, like a sun shadow.
-        const float grow = k_ShadowMargin * (1.0f + 0.3f * lifted / (size + 1.0f));
-        const glm::vec2 drift = lightAcross * std::min(lifted + extentY, 3.0f) * 0.3f;
-        const float shape = instance.mesh == MeshKind::Box ? 1.0f : 0.0f;
-        m_ShadowData.push_back({{centre.x + drift.x, centre.z + drift.y, strength, shape},
-                                {u * grow, v * grow}});
-    }
+  m_ShadowData.clear();
+  const float ground = frame.lighting.groundHeight;
+  const glm::vec3 light = glm::normalize(frame.lighting.lightDirection);
+  // Horizontal travel of the light per metre of fall, capped so a low sun does not stretch shadows away.
+  const glm::vec2 lightAcross = glm::vec2(light.x, light.z) / std::max(-light.y, 0.5f);
+  for (const MeshInstance& instance : frame.meshes) {
+    if (!instance.castsShadow || instance.colour.a <= 0.0f) continue;
+    if (instance.mesh >= MeshKind::Plane) continue;  // flat meshes (and invalid kinds) cast none
+    const GpuMesh& mesh = m_Meshes[MeshSlot(instance.mesh, false)];
+    const glm::vec3 centreLocal = (mesh.boundsMin + mesh.boundsMax) * 0.5f;
+    const glm::vec3 halfLocal = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
+    const glm::mat4& m = instance.model;
+    const glm::vec3 centre = glm::vec3(m * glm::vec4(centreLocal, 1.0f));
+    // Height of the lowest point: the absolute-matrix extent of the local box along world Y.
+    const float extentY =
+        std::abs(m[0].y) * halfLocal.x + std::abs(m[1].y) * halfLocal.y + std::abs(m[2].y) * halfLocal.z;
+    const float height = centre.y - extentY - ground;
+    if (height < -2.0f * extentY) continue;  // under the ground
+    // The footprint: the local X and Z half axes laid flat on the ground.
+    const glm::vec2 u = glm::vec2(m[0].x, m[0].z) * halfLocal.x;
+    const glm::vec2 v = glm::vec2(m[2].x, m[2].z) * halfLocal.z;
+    const float size = std::max(glm::length(u), glm::length(v));
+    if (size <= 0.0f) continue;
+    const float lifted = std::max(height, 0.0f);
+    const float strength = 0.55f * instance.colour.a * (1.0f - std::clamp(lifted / (size * 4.0f + 1.5f), 0.0f, 1.0f));
+    if (strength < 0.01f) continue;
+    // Softer, wider and a little downwind of the light as the caster rises, like a sun shadow.
+    const float grow = k_ShadowMargin * (1.0f + 0.3f * lifted / (size + 1.0f));
+    const glm::vec2 drift = lightAcross * std::min(lifted + extentY, 3.0f) * 0.3f;
+    const float shape = instance.mesh == MeshKind::Box ? 1.0f : 0.0f;
+    m_ShadowData.push_back({{centre.x + drift.x, centre.z + drift.y, strength, shape}, {u * grow, v * grow}});
+  }
 }
 
 void ScenePass::BuildRibbons(const RenderFrame& frame) {
-    m_RibbonVertices.clear();
-    m_AdditiveRibbonScratch.clear();
-    const glm::vec3 eye = frame.camera.position;
-    for (const Ribbon& ribbon : frame.ribbons) {
-        if (ribbon.pointCount < 2 || ribbon.firstPoint + ribbon.pointCount > frame.ribbonPoints.size()) continue;
-        std::vector<RibbonVertex>& out = ribbon.additive ? m_AdditiveRibbonScratch : m_RibbonVertices;
-        const RibbonPoint* points = frame.ribbonPoints.data() + ribbon.firstPoint;
-        const std::uint32_t n = ribbon.pointCount;
-        const auto edge = [&](std::uint32_t i, glm::vec3& left, glm::vec3& right) {
-            const std::uint32_t prev = i > 0 ? i - 1 : (ribbon.loop ? n - 1 : 0);
-            const std::uint32_t next = i + 1 < n ? i + 1 : (ribbon.loop ? 0 : n - 1);
-            glm::vec3 tangent = points[next].position - points[prev].position;
-            glm::vec3 side = glm::cross(tangent, eye - points[i].position);
-            const float length = glm::length(side);
-            side = length > 1e-6f ? side / length : glm::vec3(1, 0, 0);
-            const glm::vec3 offset = side * (points[i].width * 0.5f);
-            left = points[i].position - offset;
-            right = points[i].position + offset;
-        };
-        const std::uint32_t segments = ribbon.loop ? n : n - 1;
-        glm::vec3 left0, right0;
-        edge(0, left0, right0);
-        for (std::uint32_t s = 0; s < segments; ++s) {
-            const std::uint32_t j = (s + 1) % n;
-            glm::vec3 left1, right1;
-            edge(j, left1, right1);
-            const glm::vec4 c0 = points[s].colour, c1 = points[j].colour;
-            out.push_back({left0, c0, -1.0f});
-            out.push_back({right0, c0, 1.0f});
-            out.push_back({right1, c1, 1.0f});
-            out.push_back({left0, c0, -1.0f});
-            out.push_back({right1, c1, 1.0f});
-            out.push_back({left1, c1, -1.0f});
-            left0 = left1, right0 = right1;
-        }
+  m_RibbonVertices.clear();
+  m_AdditiveRibbonScratch.clear();
+  const glm::vec3 eye = frame.camera.position;
+  for (const Ribbon& ribbon : frame.ribbons) {
+    if (ribbon.pointCount < 2 || ribbon.firstPoint + ribbon.pointCount > frame.ribbonPoints.size()) continue;
+    std::vector<RibbonVertex>& out = ribbon.additive ? m_AdditiveRibbonScratch : m_RibbonVertices;
+    const RibbonPoint* points = frame.ribbonPoints.data() + ribbon.firstPoint;
+    const std::uint32_t n = ribbon.pointCount;
+    const auto edge = [&](std::uint32_t i, glm::vec3& left, glm::vec3& right) {
+      const std::uint32_t prev = i > 0 ? i - 1 : (ribbon.loop ? n - 1 : 0);
+      const std::uint32_t next = i + 1 < n ? i + 1 : (ribbon.loop ? 0 : n - 1);
+      glm::vec3 tangent = points[next].position - points[prev].position;
+      glm::vec3 side = glm::cross(tangent, eye - points[i].position);
+      const float length = glm::length(side);
+      side = length > 1e-6f ? side / length : glm::vec3(1, 0, 0);
+      const glm::vec3 offset = side * (points[i].width * 0.5f);
+      left = points[i].position - offset;
+      right = points[i].position + offset;
+    };
+    const std::uint32_t segments = ribbon.loop ? n : n - 1;
+    glm::vec3 left0, right0;
+    edge(0, left0, right0);
+    for (std::uint32_t s = 0; s < segments; ++s) {
+      const std::uint32_t j = (s + 1) % n;
+      glm::vec3 left1, right1;
+      edge(j, left1, right1);
+      const glm::vec4 c0 = points[s].colour, c1 = points[j].colour;
+      out.push_back({left0, c0, -1.0f});
+      out.push_back({right0, c0, 1.0f});
+      out.push_back({right1, c1, 1.0f});
+      out.push_back({left0, c0, -1.0f});
+      out.push_back({right1, c1, 1.0f});
+      out.push_back({left1, c1, -1.0f});
+      left0 = left1, right0 = right1;
     }
-    m_AdditiveRibbonsFirst = m_RibbonVertices.size();
-    m_RibbonVertices.insert(m_RibbonVertices.end(), m_AdditiveRibbonScratch.begin(), m_AdditiveRibbonScratch.end());
+  }
+  m_AdditiveRibbonsFirst = m_RibbonVertices.size();
+  m_RibbonVertices.insert(m_RibbonVertices.end(), m_AdditiveRibbonScratch.begin(), m_AdditiveRibbonScratch.end());
 }
 
 void ScenePass::Draw(const RenderFrame& frame, RenderStats& stats) {
-    Prepare(frame);
-    stats.meshInstances = static_cast<int>(frame.meshes.size());
-    stats.particles = static_cast<int>(frame.particles.size());
-    stats.ribbonSegments = static_cast<int>(m_RibbonVertices.size() / 6);
+  Prepare(frame);
+  stats.meshInstances = static_cast<int>(frame.meshes.size());
+  stats.particles = static_cast<int>(frame.particles.size());
+  stats.ribbonSegments = static_cast<int>(m_RibbonVertices.size() / 6);
 
-    DrawSky(frame, stats);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    DrawMeshes(frame, false, stats);
+  DrawSky(frame, stats);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  DrawMeshes(frame, false, stats);
 
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    DrawShadows(frame, stats);
-    glEnable(GL_CULL_FACE);
-    DrawMeshes(frame, true, stats);
-    glDisable(GL_CULL_FACE);
-    DrawRibbons(frame, stats);
-    DrawParticles(frame, stats);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  DrawShadows(frame, stats);
+  glEnable(GL_CULL_FACE);
+  DrawMeshes(frame, true, stats);
+  glDisable(GL_CULL_FACE);
+  DrawRibbons(frame, stats);
+  DrawParticles(frame, stats);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
 }
 
 void ScenePass::DrawSky(const RenderFrame& frame, RenderStats& stats) {
-    const Lighting& light = frame.lighting;
-    const GLuint program = m_SkyProgram.id();
-    glUseProgram(program);
-    SetMatrix(program, "uInverseViewProjection", glm::inverse(frame.camera.projection * frame.camera.view));
-    SetVec3(program, "uSkyTop", light.skyTop);
-    SetVec3(program, "uSkyHorizon", light.skyHorizon);
-    SetVec3(program, "uSkyBottom", light.skyBottom);
-    SetVec3(program, "uLightDirection", glm::normalize(light.lightDirection));
-    SetVec3(program, "uLightColour", light.lightColour * light.lightIntensity);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glBindVertexArray(m_EmptyVertexArray.id());
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats.drawCalls;
+  const Lighting& light = frame.lighting;
+  const GLuint program = m_SkyProgram.id();
+  glUseProgram(program);
+  SetMatrix(program, "uInverseViewProjection", glm::inverse(frame.camera.projection * frame.camera.view));
+  SetVec3(program, "uSkyTop", light.skyTop);
+  SetVec3(program, "uSkyHorizon", light.skyHorizon);
+  SetVec3(program, "uSkyBottom", light.skyBottom);
+  SetVec3(program, "uLightDirection", glm::normalize(light.lightDirection));
+  SetVec3(program, "uLightColour", light.lightColour * light.lightIntensity);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(m_EmptyVertexArray.id());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats.drawCalls;
 }
 
 void ScenePass::DrawMeshes(const RenderFrame& frame, bool transparent, RenderStats& stats) {
-    const Lighting& light = frame.lighting;
-    const GLuint program = m_MeshProgram.id();
-    glUseProgram(program);
-    SetMatrix(program, "uViewProjection", frame.camera.projection * frame.camera.view);
-    SetVec3(program, "uCameraPosition", frame.camera.position);
-    SetVec3(program, "uLightDirection", glm::normalize(light.lightDirection));
-    SetVec3(program, "uLightColour", light.lightColour * light.lightIntensity);
-    SetVec3(program, "uAmbientSky", light.ambientSky);
-    SetVec3(program, "uAmbientGround", light.ambientGround);
-    SetVec3(program, "uFogColour", light.skyHorizon);
-    glUniform2f(glGetUniformLocation(program, "uFogRange"), light.fogStart, light.fogEnd);
-    SetFloat(program, "uGroundHeight", light.groundHeight);
-    for (GpuMesh& mesh : m_Meshes) {
-        const std::vector<InstanceData>& instances = transparent ? mesh.transparent : mesh.opaque;
-        if (instances.empty()) continue;
-        glBindVertexArray(mesh.vertexArray.id());
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances.id());
-        const std::size_t bytes = instances.size() * sizeof(InstanceData);
-        // Opaque and see-through share the buffer: orphan it whenever it is refilled.
-        const std::size_t needed = std::max(bytes, mesh.instanceCapacity);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(needed), nullptr, GL_STREAM_DRAW);
-        mesh.instanceCapacity = needed;
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(instances.size()));
-        ++stats.drawCalls;
-    }
+  const Lighting& light = frame.lighting;
+  const GLuint program = m_MeshProgram.id();
+  glUseProgram(program);
+  SetMatrix(program, "uViewProjection", frame.camera.projection * frame.camera.view);
+  SetVec3(program, "uCameraPosition", frame.camera.position);
+  SetVec3(program, "uLightDirection", glm::normalize(light.lightDirection));
+  SetVec3(program, "uLightColour", light.lightColour * light.lightIntensity);
+  SetVec3(program, "uAmbientSky", light.ambientSky);
+  SetVec3(program, "uAmbientGround", light.ambientGround);
+  SetVec3(program, "uFogColour", light.skyHorizon);
+  glUniform2f(glGetUniformLocation(program, "uFogRange"), light.fogStart, light.fogEnd);
+  SetFloat(program, "uGroundHeight", light.groundHeight);
+  for (GpuMesh& mesh : m_Meshes) {
+    const std::vector<InstanceData>& instances = transparent ? mesh.transparent : mesh.opaque;
+    if (instances.empty()) continue;
+    glBindVertexArray(mesh.vertexArray.id());
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.instances.id());
+    const std::size_t bytes = instances.size() * sizeof(InstanceData);
+    // Opaque and see-through share the buffer: orphan it whenever it is refilled.
+    const std::size_t needed = std::max(bytes, mesh.instanceCapacity);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(needed), nullptr, GL_STREAM_DRAW);
+    mesh.instanceCapacity = needed;
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
+    ++stats.drawCalls;
+  }
 }
 
 void ScenePass::DrawShadows(const RenderFrame& frame, RenderStats& stats) {
-    if (m_ShadowData.empty()) return;
-    const GLuint program = m_ShadowProgram.id();
-    glUseProgram(program);
-    SetMatrix(program, "uViewProjection", frame.camera.projection * frame.camera.view);
-    SetFloat(program, "uGroundHeight", frame.lighting.groundHeight);
-    SetFloat(program, "uMargin", k_ShadowMargin);
-    glBindVertexArray(m_Shadows.vertexArray.id());
-    m_Shadows.Upload(m_ShadowData.data(), m_ShadowData.size() * sizeof(ShadowData));
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(m_ShadowData.size()));
-    ++stats.drawCalls;
+  if (m_ShadowData.empty()) return;
+  const GLuint program = m_ShadowProgram.id();
+  glUseProgram(program);
+  SetMatrix(program, "uViewProjection", frame.camera.projection * frame.camera.view);
+  SetFloat(program, "uGroundHeight", frame.lighting.groundHeight);
+  SetFloat(program, "uMargin", k_ShadowMargin);
+  glBindVertexArray(m_Shadows.vertexArray.id());
+  m_Shadows.Upload(m_ShadowData.data(), m_ShadowData.size() * sizeof(ShadowData));
+  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(m_ShadowData.size()));
+  ++stats.drawCalls;
 }
 
 void ScenePass::DrawRibbons(const RenderFrame& frame, RenderStats& stats) {
-    if (m_RibbonVertices.empty()) return;
-    const GLuint program = m_RibbonProgram.id();
-    glUseProgram(program);
-    SetMatrix(program, "uViewProjection", frame.camera.projection * frame.camera.view);
-    glBindVertexArray(m_Ribbons.vertexArray.id());
-    m_Ribbons.Upload(m_RibbonVertices.data(), m_RibbonVertices.size() * sizeof(RibbonVertex));
-    const auto alphaCount = static_cast<GLsizei>(m_AdditiveRibbonsFirst);
-    const auto additiveCount = static_cast<GLsizei>(m_RibbonVertices.size() - m_AdditiveRibbonsFirst);
-    if (alphaCount > 0) {
-        glDrawArrays(GL_TRIANGLES, 0, alphaCount);
-        ++stats.drawCalls;
-    }
-    if (additiveCount > 0) {
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        glDrawArrays(GL_TRIANGLES, alphaCount, additiveCount);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-        ++stats.drawCalls;
-    }
+  if (m_RibbonVertices.empty()) return;
+  const GLuint program = m_RibbonProgram.id();
+  glUseProgram(program);
+  SetMatrix(program, "uViewProjection", frame.camera.projection * frame.camera.view);
+  glBindVertexArray(m_Ribbons.vertexArray.id());
+  m_Ribbons.Upload(m_RibbonVertices.data(), m_RibbonVertices.size() * sizeof(RibbonVertex));
+  const auto alphaCount = static_cast<GLsizei>(m_AdditiveRibbonsFirst);
+  const auto additiveCount = static_cast<GLsizei>(m_RibbonVertices.size() - m_AdditiveRibbonsFirst);
+  if (alphaCount > 0) {
+    glDrawArrays(GL_TRIANGLES, 0, alphaCount);
+    ++stats.drawCalls;
+  }
+  if (additiveCount > 0) {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    glDrawArrays(GL_TRIANGLES, alphaCount, additiveCount);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    ++stats.drawCalls;
+  }
 }
 
 void ScenePass::DrawParticles(const RenderFrame& frame, RenderStats& stats) {
-    if (m_ParticleData.empty()) return;
-    const GLuint program = m_ParticleProgram.id();
-    glUseProgram(program);
-    SetMatrix(program, "uView", frame.camera.view);
-    SetMatrix(program, "uViewProjection", frame.camera.projection * frame.camera.view);
-    glBindVertexArray(m_Particles.vertexArray.id());
-    m_Particles.Upload(m_ParticleData.data(), m_ParticleData.size() * sizeof(ParticleData));
-    const auto alphaCount = static_cast<GLsizei>(m_AdditiveParticlesFirst);
-    const auto additiveCount = static_cast<GLsizei>(m_ParticleData.size() - m_AdditiveParticlesFirst);
-    // Instanced draws start at instance 0, so the additive group is reached through a shifted pointer.
-    if (alphaCount > 0) {
-        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, alphaCount);
-        ++stats.drawCalls;
-    }
-    if (additiveCount > 0) {
-        const std::size_t base = m_AdditiveParticlesFirst * sizeof(ParticleData);
-        glBindBuffer(GL_ARRAY_BUFFER, m_Particles.buffer.id());
-        FloatAttribute(1, 4, sizeof(ParticleData), base + offsetof(ParticleData, positionSize), true);
-        FloatAttribute(2, 4, sizeof(ParticleData), base + offsetof(ParticleData, colour), true);
-        FloatAttribute(3, 1, sizeof(ParticleData), base + offsetof(ParticleData, rotation), true);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, additiveCount);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-        ++stats.drawCalls;
-        FloatAttribute(1, 4, sizeof(ParticleData), offsetof(ParticleData, positionSize), true);
-        FloatAttribute(2, 4, sizeof(ParticleData), offsetof(ParticleData, colour), true);
-        FloatAttribute(3, 1, sizeof(ParticleData), offsetof(ParticleData, rotation), true);
-    }
+  if (m_ParticleData.empty()) return;
+  const GLuint program = m_ParticleProgram.id();
+  glUseProgram(program);
+  SetMatrix(program, "uView", frame.camera.view);
+  SetMatrix(program, "uViewProjection", frame.camera.projection * frame.camera.view);
+  glBindVertexArray(m_Particles.vertexArray.id());
+  m_Particles.Upload(m_ParticleData.data(), m_ParticleData.size() * sizeof(ParticleData));
+  const auto alphaCount = static_cast<GLsizei>(m_AdditiveParticlesFirst);
+  const auto additiveCount = static_cast<GLsizei>(m_ParticleData.size() - m_AdditiveParticlesFirst);
+  // Instanced draws start at instance 0, so the additive group is reached through a shifted pointer.
+  if (alphaCount > 0) {
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, alphaCount);
+    ++stats.drawCalls;
+  }
+  if (additiveCount > 0) {
+    const std::size_t base = m_AdditiveParticlesFirst * sizeof(ParticleData);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Particles.buffer.id());
+    FloatAttribute(1, 4, sizeof(ParticleData), base + offsetof(ParticleData, positionSize), true);
+    FloatAttribute(2, 4, sizeof(ParticleData), base + offsetof(ParticleData, colour), true);
+    FloatAttribute(3, 1, sizeof(ParticleData), base + offsetof(ParticleData, rotation), true);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, additiveCount);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    ++stats.drawCalls;
+    FloatAttribute(1, 4, sizeof(ParticleData), offsetof(ParticleData, positionSize), true);
+    FloatAttribute(2, 4, sizeof(ParticleData), offsetof(ParticleData, colour), true);
+    FloatAttribute(3, 1, sizeof(ParticleData), offsetof(ParticleData, rotation), true);
+  }
 }
 
 }  // namespace client

@@ -15,74 +15,74 @@
 namespace client {
 
 class ScenePass {
-public:
-    ScenePass();
+ public:
+  ScenePass();
 
-    void Draw(const RenderFrame& frame, RenderStats& stats);
+  void Draw(const RenderFrame& frame, RenderStats& stats);
 
-    // CPU half of Draw, separate so benchmarks can time it alone: buckets instances and builds the
-    // shadow, particle and ribbon vertex lists.
-    void Prepare(const RenderFrame& frame);
+  // CPU half of Draw, separate so benchmarks can time it alone: buckets instances and builds the
+  // shadow, particle and ribbon vertex lists.
+  void Prepare(const RenderFrame& frame);
 
-private:
-    struct InstanceData {
-        glm::mat4 model;
-        glm::vec4 colour;
-    };
-    struct ShadowData {
-        glm::vec4 placement;  // centre x, centre z, strength, shape (0 round, 1 box)
-        glm::vec4 axes;       // the footprint's two half axes on the ground, grown by the soft margin
-    };
-    static constexpr float k_ShadowMargin = 1.4f;  // the shadow quad's size over the footprint's
-    struct ParticleData {
-        glm::vec4 positionSize;
-        glm::vec4 colour;
-        float rotation;
-    };
-    struct RibbonVertex {
-        glm::vec3 position;
-        glm::vec4 colour;
-        float across;
-    };
-    struct GpuMesh {
-        GlVertexArray vertexArray;
-        GlBuffer vertices, indices, instances;
-        GLsizei indexCount = 0;
-        glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};
-        std::size_t instanceCapacity = 0;
-        std::vector<InstanceData> opaque, transparent;  // this frame's instances
-    };
-    // A vertex buffer that grows and is refilled every frame.
-    struct StreamBuffer {
-        GlVertexArray vertexArray;
-        GlBuffer buffer;
-        std::size_t capacity = 0;
-        void Upload(const void* data, std::size_t bytes);
-    };
+ private:
+  struct InstanceData {
+    glm::mat4 model;
+    glm::vec4 colour;
+  };
+  struct ShadowData {
+    glm::vec4 placement;  // centre x, centre z, strength, shape (0 round, 1 box)
+    glm::vec4 axes;       // the footprint's two half axes on the ground, grown by the soft margin
+  };
+  static constexpr float k_ShadowMargin = 1.4f;  // the shadow quad's size over the footprint's
+  struct ParticleData {
+    glm::vec4 positionSize;
+    glm::vec4 colour;
+    float rotation;
+  };
+  struct RibbonVertex {
+    glm::vec3 position;
+    glm::vec4 colour;
+    float across;
+  };
+  struct GpuMesh {
+    GlVertexArray vertexArray;
+    GlBuffer vertices, indices, instances;
+    GLsizei indexCount = 0;
+    glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};
+    std::size_t instanceCapacity = 0;
+    std::vector<InstanceData> opaque, transparent;  // this frame's instances
+  };
+  // A vertex buffer that grows and is refilled every frame.
+  struct StreamBuffer {
+    GlVertexArray vertexArray;
+    GlBuffer buffer;
+    std::size_t capacity = 0;
+    void Upload(const void* data, std::size_t bytes);
+  };
 
-    void BuildMeshes();
-    void BuildShadowCasters(const RenderFrame& frame);
-    void BuildRibbons(const RenderFrame& frame);
-    void DrawSky(const RenderFrame& frame, RenderStats& stats);
-    void DrawMeshes(const RenderFrame& frame, bool transparent, RenderStats& stats);
-    void DrawShadows(const RenderFrame& frame, RenderStats& stats);
-    void DrawRibbons(const RenderFrame& frame, RenderStats& stats);
-    void DrawParticles(const RenderFrame& frame, RenderStats& stats);
+  void BuildMeshes();
+  void BuildShadowCasters(const RenderFrame& frame);
+  void BuildRibbons(const RenderFrame& frame);
+  void DrawSky(const RenderFrame& frame, RenderStats& stats);
+  void DrawMeshes(const RenderFrame& frame, bool transparent, RenderStats& stats);
+  void DrawShadows(const RenderFrame& frame, RenderStats& stats);
+  void DrawRibbons(const RenderFrame& frame, RenderStats& stats);
+  void DrawParticles(const RenderFrame& frame, RenderStats& stats);
 
-    GlProgram m_SkyProgram, m_MeshProgram, m_ShadowProgram, m_ParticleProgram, m_RibbonProgram;
-    GlVertexArray m_EmptyVertexArray;
-    GlBuffer m_CornerBuffer;  // a unit quad (-1..1) for shadows and particles
-    static constexpr float k_LowDetailPixels = 48.0f;  // projected diameter below which low detail serves
-    static std::size_t MeshSlot(MeshKind kind, bool lowDetail) { return static_cast<std::size_t>(kind) * 2 + lowDetail; }
-    // Two per kind: high detail, then low detail.
-    std::array<GpuMesh, static_cast<std::size_t>(MeshKind::Count) * 2> m_Meshes;
-    StreamBuffer m_Shadows, m_Particles, m_Ribbons;
-    std::vector<ShadowData> m_ShadowData;
-    std::vector<ParticleData> m_ParticleData;  // alpha-blended first, then additive
-    std::size_t m_AdditiveParticlesFirst = 0;
-    std::vector<RibbonVertex> m_RibbonVertices;  // alpha-blended first, then additive
-    std::size_t m_AdditiveRibbonsFirst = 0;
-    std::vector<RibbonVertex> m_AdditiveRibbonScratch;
+  GlProgram m_SkyProgram, m_MeshProgram, m_ShadowProgram, m_ParticleProgram, m_RibbonProgram;
+  GlVertexArray m_EmptyVertexArray;
+  GlBuffer m_CornerBuffer;                           // a unit quad (-1..1) for shadows and particles
+  static constexpr float k_LowDetailPixels = 48.0f;  // projected diameter below which low detail serves
+  static std::size_t MeshSlot(MeshKind kind, bool lowDetail) { return static_cast<std::size_t>(kind) * 2 + lowDetail; }
+  // Two per kind: high detail, then low detail.
+  std::array<GpuMesh, static_cast<std::size_t>(MeshKind::Count) * 2> m_Meshes;
+  StreamBuffer m_Shadows, m_Particles, m_Ribbons;
+  std::vector<ShadowData> m_ShadowData;
+  std::vector<ParticleData> m_ParticleData;  // alpha-blended first, then additive
+  std::size_t m_AdditiveParticlesFirst = 0;
+  std::vector<RibbonVertex> m_RibbonVertices;  // alpha-blended first, then additive
+  std::size_t m_AdditiveRibbonsFirst = 0;
+  std::vector<RibbonVertex> m_AdditiveRibbonScratch;
 };
 
 }  // namespace client

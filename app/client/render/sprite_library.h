@@ -15,35 +15,35 @@
 namespace client {
 
 struct Sprite {
-    GLuint texture = 0;
-    int width = 0;  // pixels of the source image
-    int height = 0;
-    glm::vec4 border{0.0f};  // left, bottom, right, top in source pixels, for sliced drawing
-    bool missing = false;
+  GLuint texture = 0;
+  int width = 0;  // pixels of the source image
+  int height = 0;
+  glm::vec4 border{0.0f};  // left, bottom, right, top in source pixels, for sliced drawing
+  bool missing = false;
 };
 
 class SpriteLibrary {
-public:
-    explicit SpriteLibrary(std::string directory);
+ public:
+  explicit SpriteLibrary(std::string directory);
 
-    // Needs the GL context current the first time a name is asked for.
-    const Sprite& Get(std::string_view name);
-    const Sprite& White() { return Get("White"); }
+  // Needs the GL context current the first time a name is asked for.
+  const Sprite& Get(std::string_view name);
+  const Sprite& White() { return Get("White"); }
 
-private:
-    struct StringHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    struct Entry {
-        Sprite sprite;
-        GlTexture texture;
-    };
+ private:
+  struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  struct Entry {
+    Sprite sprite;
+    GlTexture texture;
+  };
 
-    Entry Load(std::string_view name);
+  Entry Load(std::string_view name);
 
-    std::string m_Directory;
-    std::unordered_map<std::string, Entry, StringHash, std::equal_to<>> m_Sprites;
+  std::string m_Directory;
+  std::unordered_map<std::string, Entry, StringHash, std::equal_to<>> m_Sprites;
 };
 
 }  // namespace client

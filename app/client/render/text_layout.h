@@ -14,42 +14,42 @@
 namespace client {
 
 struct TextQuad {
-    glm::vec2 min, max;  // pixels, top-left origin
-    glm::vec2 uvMin, uvMax;
-    glm::vec4 colour;
-    GLuint texture;
+  glm::vec2 min, max;  // pixels, top-left origin
+  glm::vec2 uvMin, uvMax;
+  glm::vec4 colour;
+  GLuint texture;
 };
 
 class TextLayout {
-public:
-    explicit TextLayout(GlyphAtlas& atlas) : m_Atlas(atlas) {}
+ public:
+  explicit TextLayout(GlyphAtlas& atlas) : m_Atlas(atlas) {}
 
-    // The quads stay valid until the next call.
-    std::span<const TextQuad> Layout(const UiDrawItem& item);
-    // Width and height the text takes, for callers that size boxes to their text.
-    glm::vec2 Measure(const UiDrawItem& item);
+  // The quads stay valid until the next call.
+  std::span<const TextQuad> Layout(const UiDrawItem& item);
+  // Width and height the text takes, for callers that size boxes to their text.
+  glm::vec2 Measure(const UiDrawItem& item);
 
-private:
-    struct StyledGlyph {
-        char32_t codepoint;
-        int size;
-        bool bold;
-        glm::vec4 colour;
-        float advance;
-    };
-    struct Line {
-        std::size_t first, end;
-        float width, ascent, height;
-    };
+ private:
+  struct StyledGlyph {
+    char32_t codepoint;
+    int size;
+    bool bold;
+    glm::vec4 colour;
+    float advance;
+  };
+  struct Line {
+    std::size_t first, end;
+    float width, ascent, height;
+  };
 
-    void Decode(const UiDrawItem& item);
-    void BreakLines(const UiDrawItem& item);
-    void EndLine(std::size_t first, std::size_t end, float width, int baseSize, bool baseBold);
+  void Decode(const UiDrawItem& item);
+  void BreakLines(const UiDrawItem& item);
+  void EndLine(std::size_t first, std::size_t end, float width, int baseSize, bool baseBold);
 
-    GlyphAtlas& m_Atlas;
-    std::vector<StyledGlyph> m_Glyphs;
-    std::vector<Line> m_Lines;
-    std::vector<TextQuad> m_Quads;
+  GlyphAtlas& m_Atlas;
+  std::vector<StyledGlyph> m_Glyphs;
+  std::vector<Line> m_Lines;
+  std::vector<TextQuad> m_Quads;
 };
 
 }  // namespace client
