@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "core/data/aes_cbc_cipher.h"
+#include "core/data/encrypted_json_saver.h"
 #include "core/data/file_saver.h"
 #include "core/data/save_file_error.h"
+#include "host/platform/application.h"
 
 namespace Core::Data {
 namespace {
@@ -54,6 +56,8 @@ class EncryptingTextWriter final : public TextWriter {
 };
 
 }  // namespace
+
+std::string CurrentDeviceIdentifier() { return host::Application::deviceUniqueIdentifier(); }
 
 SecretBytes EncryptedSaveFile::DeriveKey(std::string_view deviceIdentifier) {
   return Pbkdf2HmacSha1(deviceIdentifier, s_Salt, k_KeyDerivationIterations, k_KeyLength);

@@ -6,8 +6,13 @@
 #include <iterator>
 
 #include "core/data/save_file_error.h"
+#include "host/platform/application.h"
 
 namespace Core::Data {
+
+std::filesystem::path FinalSaveFilename(std::string_view baseFilename) {
+  return host::Application::persistentDataPath() / baseFilename;
+}
 
 std::filesystem::path BadSaveFilename(const std::filesystem::path& filename) {
   std::filesystem::path bad = filename;

@@ -8,6 +8,7 @@
 // skipped and dropped, so a missed Unsubscribe can never call into freed memory.
 // Raising an event with a stable listener list allocates nothing.
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -89,7 +90,7 @@ class Event {
  private:
   struct Listener {
     const void* instance = nullptr;
-    unsigned char methodKey[sizeof(void (Object::*)())]{};
+    std::array<unsigned char, sizeof(void (Object::*)())> methodKey{};
     std::uint64_t token = 0;
     ObjectHandle owner;  // slot 0: not an Object, never considered destroyed
     Callback call;
@@ -97,10 +98,10 @@ class Event {
 
   template <typename T, typename M>
   static Listener MakeKey(T* instance, M method) {
-    static_assert(sizeof(M) <= sizeof(Listener::methodKey));
+    static_assert(sizeof(M) <= std::tuple_size_v<decltype(Listener::methodKey)>);
     Listener listener;
     listener.instance = static_cast<const void*>(instance);
-    std::memcpy(listener.methodKey, &method, sizeof(M));
+    std::memcpy(listener.methodKey.data(), &method, sizeof(M));
     if constexpr (std::is_base_of_v<Object, T>) listener.owner = instance->handle();
     else if constexpr (std::is_polymorphic_v<T>) {
       if (const auto* object = dynamic_cast<const Object*>(instance)) listener.owner = object->handle();

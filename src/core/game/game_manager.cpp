@@ -1,0 +1,61 @@
+#include "core/game/game_manager.h"
+
+#include "host/content/scene_manager.h"
+#include "host/content/type_registry.h"
+#include "host/core/log.h"
+#include "host/prefs/player_prefs.h"
+
+namespace TowerDefense::Game {
+
+void GameManager::CompleteLevel(std::string_view levelId, int starsEarned) {
+  if (!InLevelList(levelId)) {
+    host::Log::Warning("[GAME] Cannot complete level with id = {}. Not in level list", levelId);
+    return;
+  }
+  m_DataStore.CompleteLevel(levelId, starsEarned);
+  SaveData();
+}
+
+bool GameManager::IsLevelCompleted(std::string_view levelId) const {
+  if (!InLevelList(levelId)) {
+    host::Log::Warning("[GAME] Cannot check if level with id = {} is completed. Not in level list", levelId);
+    return false;
+  }
+  return m_DataStore.IsLevelCompleted(levelId);
+}
+
+int GameManager::GetStarsForLevel(std::string_view levelId) const {
+  if (!InLevelList(levelId)) {
+    host::Log::Warning("[GAME] Cannot check if level with id = {} is completed. Not in level list", levelId);
+    return 0;
+  }
+  return m_DataStore.GetNumberOfStarForLevel(levelId);
+}
+
+const Core::Game::LevelItem* GameManager::GetLevelForCurrentScene() const {
+  const Core::Game::LevelList* list = levelList.Get();
+  if (!list) return nullptr;
+  return list->GetLevelByScene(host::SceneManager::GetActiveScene().name());
+}
+
+int GameManager::GetLevelForCurrentId() const { return host::PlayerPrefs::GetInt("LevelNumber", 0) + 1; }
+
+bool GameManager::InLevelList(std::string_view levelId) const {
+  const Core::Game::LevelList* list = levelList.Get();
+  return list && list->ContainsKey(levelId);
+}
+
+void GameManager::Register(host::TypeRegistry& registry) {
+  registry.Type<GameManager>("TowerDefense.Game.GameManager")
+      .Base<host::Behaviour>()
+      .Field("gameMixer", &GameManager::gameMixer)
+      .Field("masterVolumeParameter", &GameManager::masterVolumeParameter)
+      .Field("sfxVolumeParameter", &GameManager::sfxVolumeParameter)
+      .Field("musicVolumeParameter", &GameManager::musicVolumeParameter)
+      .Field("levelList", &GameManager::levelList)
+      .Field("levelList1", &GameManager::levelList1)
+      .Method("AddCurrency", &GameManager::AddCurrency)
+      .Method("SubtractCurrency", &GameManager::SubtractCurrency);
+}
+
+}  // namespace TowerDefense::Game

@@ -1,0 +1,42 @@
+#pragma once
+// TowerDefense::Game::GameManager: the game's persistent manager of saved progress (gold, volumes,
+// quality, best stars per story level; see Core::Data::GameManagerBase) and of the level lists.
+// All completion and star bookkeeping refers to `levelList` (the story levels) only; an id that
+// is not in it is logged as a "[GAME]" warning and changes nothing.
+
+#include <string_view>
+
+#include "core/data/game_manager_base.h"
+#include "core/game/game_data_store.h"
+#include "core/game/level_list.h"
+#include "host/core/ref.h"
+
+namespace host {
+class TypeRegistry;
+}
+
+namespace TowerDefense::Game {
+
+class GameManager : public Core::Data::GameManagerBase<GameManager, GameDataStore> {
+ public:
+  // Configured
+  host::Ref<Core::Game::LevelList> levelList;   // the story levels
+  host::Ref<Core::Game::LevelList> levelList1;  // the hunting levels (shown by their level select)
+
+  // Records a result for a story level and saves; keeps the best star count.
+  void CompleteLevel(std::string_view levelId, int starsEarned);
+  bool IsLevelCompleted(std::string_view levelId) const;
+  // The best star result of a story level, 0 when never finished.
+  int GetStarsForLevel(std::string_view levelId) const;
+  // The story level played by the active scene, or null.
+  const Core::Game::LevelItem* GetLevelForCurrentScene() const;
+  // The number of the story level last chosen in the level select: preference "LevelNumber" + 1.
+  int GetLevelForCurrentId() const;
+
+  static void Register(host::TypeRegistry& registry);
+
+ private:
+  bool InLevelList(std::string_view levelId) const;
+};
+
+}  // namespace TowerDefense::Game

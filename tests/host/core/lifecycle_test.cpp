@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "host/core/errors.h"
+#include "host/core/ref.h"
+#include "recording_behaviour.h"
+#include "support/engine_fixture.h"
+
+using testing_support::EngineTest;
+using ::testing::ElementsAre;
+
+namespace {
+
+class LifecycleTest : public EngineTest {
+ protected:
+  // Builds Parent{Child} off-engine, as a loader or Instantiate does, then hands it over.
+  host::Entity& AdoptTree(bool childActive) {
+    std::vector<std::unique_ptr<host::Entity>> owned;
+    owned.push_back(std::make_unique<host::Entity>("Parent"));
+    owned.push_back(std::make_unique<host::Entity>("Child"));
+    host::Entity& parent = *owned[0];
+    host::Entity& child = *owned[1];
+    child.transform().SetParent(&parent.transform(), false);
+    child.SetActive(childActive);
+    parent.AddComponent<Recorder>().journal = &journal;
+    child.AddComponent<Recorder>().journal = &journal;
+    host::Entity* roots[] = {&parent};
+    engine->Adopt(std::move(owned), roots, engine->activeScene());
+    return parent;
+  }
+  Journal journal;
+};
+
+TEST_F(LifecycleTest, AwakeAndEnableRunInHierarchyOrderBeforeAnyStart) {
+  AdoptTree(true);
+  EXPECT_THAT(journal.lines, ElementsAre("Parent.Awake", "Parent.OnEnable", "Child.Awake", "Child.OnEnable"));
+  journal.lines.clear();
+  Step();
+  EXPECT_THAT(journal.lines, ElementsAre("Parent.Start", "Child.Start", "Parent.Update", "Child.Update"));
+}
+
+TEST_F(LifecycleTest, InactiveChildAwakesOnFirstActivationAndStartsBeforeItsFirstUpdate) {
+  host::Entity& parent = AdoptTree(false);
+  Step();
+  journal.lines.clear();
+  host::Entity& child = parent.transform().GetChild(0)->entity();
+  child.SetActive(true);
+  EXPECT_THAT(journal.lines, ElementsAre("Child.Awake", "Child.OnEnable"));
+  Step();
+  EXPECT_THAT(journal.lines, ElementsAre("Child.Awake", "Child.OnEnable", "Child.Start", "Parent.Update", "Child.Update"));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtreeAndReactivatingDoesNotAwakeAgain) {
+  host::Entity& parent = AdoptTree(true);
+  Step();
+  journal.lines.clear();
+  parent.SetActive(false);
+  parent.SetActive(true);
+  EXPECT_THAT(journal.lines, ElementsAre("Parent.OnDisable", "Child.OnDisable", "Parent.OnEnable", "Child.OnEnable"));
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourAwakesButNeitherEnablesNorUpdates) {
+  host::Entity& entity = engine->CreateEntity("Solo");
+  entity.SetActive(false);
+  auto& recorder = entity.AddComponent<Recorder>();
+  recorder.journal = &journal;
+  recorder.set_enabled(false);
+  entity.SetActive(true);
+  Step();
+  EXPECT_THAT(journal.lines, ElementsAre("Solo.Awake"));
+  recorder.set_enabled(true);
+  Step();
+  EXPECT_THAT(journal.lines, ElementsAre("Solo.Awake", "Solo.OnEnable", "Solo.Start", "Solo.Update"));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndRefsGoNull) {
+  host::Entity& parent = AdoptTree(true);
+  host::Ref<host::Entity> parentRef = parent;
+  host::Ref<Recorder> childRecorder = parent.transform().GetChild(0)->entity().GetComponent<Recorder>();
+  Step();
+  journal.lines.clear();
+  host::Destroy(parent);
+  EXPECT_TRUE(parentRef) << "still alive until the frame ends";
+  Step();
+  EXPECT_FALSE(parentRef);
+  EXPECT_FALSE(childRecorder);
+  EXPECT_THAT(journal.lines, ElementsAre("Parent.Update", "Child.Update", "Parent.OnDisable", "Child.OnDisable",
+                                         "Parent.OnDestroy", "Child.OnDestroy"));
+  EXPECT_EQ(engine->entityCount(), 0u);
+}
+
+TEST_F(LifecycleTest, AChildThatNeverWokeGetsNoHooksOnDestroy) {
+  host::Entity& parent = AdoptTree(false);
+  host::DestroyImmediate(&parent);
+  EXPECT_THAT(journal.lines, ElementsAre("Parent.Awake", "Parent.OnEnable", "Parent.OnDisable", "Parent.OnDestroy"));
+}
+
+class Thrower : public host::Behaviour {
+ public:
+  int updates = 0;
+  void Update() override {
+    ++updates;
+    throw host::InvalidOperationError("broken");
+  }
+};
+
+TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+  auto& thrower = engine->CreateEntity("Bad").AddComponent<Thrower>();
+  auto& recorder = engine->CreateEntity("Good").AddComponent<Recorder>();
+  recorder.journal = &journal;
+  Step(2);
+  EXPECT_EQ(thrower.updates, 2);
+  EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "Good.Update"), 2);
+  EXPECT_TRUE(log.Contains("Exception in Update of Bad"));
+}
+
+TEST_F(LifecycleTest, SurvivingEntitiesOutliveASceneReplacement) {
+  host::Entity& kept = engine->CreateEntity("Kept");
+  engine->MarkSurviveSceneLoads(kept);
+  host::Ref<host::Entity> gone = engine->CreateEntity("Gone");
+  engine->ReplaceActiveScene("Next");
+  EXPECT_TRUE(kept.IsAlive());
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(engine->activeScene().name(), "Next");
+  EXPECT_EQ(kept.scene(), &engine->persistentScene());
+}
+
+}  // namespace
