@@ -19,14 +19,15 @@ int main(int argc, char** argv) {
   CLI::App* runCommand = app.add_subcommand("run", "Run a scene headless on a fixed step and print what happens");
   runCommand->add_option("--scene", run.scene, "Scene to run")->required();
   runCommand->add_option("--seconds", run.seconds, "Seconds of unscaled time to run")->check(CLI::NonNegativeNumber);
-  runCommand->add_option("--script", run.script, "JSON file of timed input to replay");
   runCommand->add_flag("--quiet", run.quiet, "Print only warnings and errors");
+  drakeward::RunExtensions runExtensions = drakeward::MakeRunExtensions();
+  for (auto& extension : runExtensions) extension->AddOptions(*runCommand);
 
   CLI11_PARSE(app, argc, argv);
   if (!dataDir.empty()) host::Application::SetDataDirectory(dataDir);
   if (!contentDir.empty()) host::Content::SetRoot(contentDir);
 
   if (*checkData) return drakeward::RunCheckData();
-  if (*runCommand) return drakeward::RunScene(run);
+  if (*runCommand) return drakeward::RunScene(run, runExtensions);
   return 0;
 }

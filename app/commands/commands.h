@@ -3,17 +3,18 @@
 
 #include <string>
 
+#include "commands/run_extension.h"
+
 namespace drakeward {
 
 struct RunOptions {
   std::string scene;
   float seconds = 10.0f;
   float step = 1.0f / 60.0f;
-  std::string script;  // timed input to replay (JSON)
   bool quiet = false;  // only warnings and errors
 };
 
 int RunCheckData();
-int RunScene(const RunOptions& options);
+int RunScene(const RunOptions& options, RunExtensions& extensions);
 
 }  // namespace drakeward

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "commands/commands.h"
 #include "host/content/scene_manager.h"
 #include "host/core/engine.h"
@@ -12,7 +14,7 @@
 
 namespace drakeward {
 
-int RunScene(const RunOptions& options) {
+int RunScene(const RunOptions& options, RunExtensions& extensions) {
   RegisterAllTypes();
   host::Log::SetConsoleEnabled(false);
   const int sink = host::Log::AddSink([&](const host::LogLine& line) {
@@ -28,11 +30,21 @@ int RunScene(const RunOptions& options) {
     scenes.LoadSceneNow(options.scene);
     fmt::print("[{:7.2f}] Scene \"{}\" loaded ({} entities)\n", 0.0, options.scene, engine.entityCount());
     host::Application::ResetQuit();
+    for (auto& extension : extensions) extension->SceneLoaded(engine);
+    const auto anyWantsToStop = [&] {
+      for (const auto& extension : extensions)
+        if (extension->WantsToStop(engine)) return true;
+      return false;
+    };
     const double end = options.seconds;
-    while (engine.time().unscaledTime + 1e-9 < end && !host::Application::quitRequested())
+    while (engine.time().unscaledTime + 1e-9 < end && !host::Application::quitRequested() && !anyWantsToStop()) {
+      for (auto& extension : extensions) extension->BeforeFrame(engine);
       engine.Step(options.step);
+      for (auto& extension : extensions) extension->AfterFrame(engine);
+    }
     fmt::print("[{:7.2f}] Stopped after {} frames ({:.2f} s of game time)\n", engine.time().time,
                engine.time().frameCount, engine.time().time);
+    for (auto& extension : extensions) status = std::max(status, extension->Finished(engine));
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     status = 1;
