@@ -1,0 +1,47 @@
+#include "host/physics/world/detail/collision_filter.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include <mutex>
+
+#include "host/physics/world/detail/world_state.h"
+
+namespace host::physics {
+namespace {
+
+const WorldState* OwnerOf(const btCollisionShape* shape) {
+  return static_cast<const WorldState*>(shape->getUserPointer());
+}
+
+bool ChildShapesMayTouch(const btCollisionShape* shape0, const btCollisionShape* shape1) {
+  const WorldState* state = OwnerOf(shape0);
+  if (state == nullptr || state != OwnerOf(shape1)) return true;
+  return state->CollidersMayTouch(static_cast<std::uint32_t>(shape0->getUserIndex()),
+                                  static_cast<std::uint32_t>(shape1->getUserIndex()));
+}
+
+}  // namespace
+
+bool BroadphaseFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
+  return m_State.ObjectsMayPair(static_cast<const btCollisionObject*>(proxy0->m_clientObject),
+                                static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+}
+
+bool FilteringDispatcher::needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) {
+  return btCollisionDispatcher::needsCollision(body0, body1) && m_State.ObjectsMayTouch(body0, body1);
+}
+
+bool FilteringDispatcher::needsResponse(const btCollisionObject* body0, const btCollisionObject* body1) {
+  return btCollisionDispatcher::needsResponse(body0, body1) && m_State.ObjectsMayTouch(body0, body1);
+}
+
+void InstallCompoundChildFilter() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    gCompoundChildShapePairCallback = &ChildShapesMayTouch;
+    gCompoundCompoundChildShapePairCallback = &ChildShapesMayTouch;
+  });
+}
+
+}  // namespace host::physics

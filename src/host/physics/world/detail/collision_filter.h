@@ -1,0 +1,40 @@
+#pragma once
+// The world's collision rules, wired into Bullet at every place it decides whether two things touch:
+// - BroadphaseFilter: whether two objects become a broadphase pair at all (not two static colliders,
+//   not two colliders of one body, layers allowed by the matrix). Rule changes that affect these
+//   re-insert the objects' broadphase proxies.
+// - FilteringDispatcher: checked by the narrowphase every step, and by Bullet's own continuous
+//   collision before it stops a body, so ignored pairs stop at once.
+// - the compound child callbacks: the same rules per child, for dynamic bodies made of several colliders.
+
+#include <btBulletDynamicsCommon.h>
+
+namespace host::physics {
+
+class WorldState;
+
+class BroadphaseFilter final : public btOverlapFilterCallback {
+ public:
+  explicit BroadphaseFilter(const WorldState& state) : m_State(state) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+
+ private:
+  const WorldState& m_State;
+};
+
+class FilteringDispatcher final : public btCollisionDispatcher {
+ public:
+  FilteringDispatcher(btCollisionConfiguration* configuration, const WorldState& state)
+      : btCollisionDispatcher(configuration), m_State(state) {}
+  bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
+  bool needsResponse(const btCollisionObject* body0, const btCollisionObject* body1) override;
+
+ private:
+  const WorldState& m_State;
+};
+
+// Installs the process-wide compound child callbacks once. They only act on shapes a WorldState made;
+// any other Bullet use in the process is left alone.
+void InstallCompoundChildFilter();
+
+}  // namespace host::physics

@@ -1,0 +1,156 @@
+#include "host/physics/world/detail/contact_tracker.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "host/physics/world/detail/world_state.h"
+
+namespace host::physics {
+namespace {
+
+constexpr float k_SweptSeparation = -std::numeric_limits<float>::infinity();
+
+bool OursAndStandalone(const btCollisionObject* object) { return object->getUserIndex2() == k_ColliderObject; }
+bool Ours(const btCollisionObject* object) {
+  return object->getUserIndex2() == k_ColliderObject || object->getUserIndex2() == k_BodyObject;
+}
+
+template <class Pair>
+bool Before(const Pair& x, std::uint32_t a, std::uint32_t b) {
+  return x.a < a || (x.a == a && x.b < b);
+}
+
+}  // namespace
+
+void ContactTracker::Update(const WorldState& state, const btDispatcher& dispatcher, const SweptContacts& sweeps,
+                            ContactEvents& events) {
+  Gather(state, dispatcher, sweeps);
+
+  // Pairs whose collider left the world since the last step end silently.
+  std::erase_if(m_Touching, [&](const TouchingPair& pair) {
+    return state.colliders[pair.a].presence != pair.presenceA || state.colliders[pair.b].presence != pair.presenceB;
+  });
+
+  m_Next.clear();
+  std::size_t previous = 0;
+  std::size_t group = 0;
+  while (group < m_Candidates.size() || previous < m_Touching.size()) {
+    std::size_t groupEnd = group;
+    float separation = std::numeric_limits<float>::infinity();
+    if (group < m_Candidates.size()) {
+      while (groupEnd < m_Candidates.size() && m_Candidates[groupEnd].a == m_Candidates[group].a &&
+             m_Candidates[groupEnd].b == m_Candidates[group].b) {
+        separation = std::min(separation, m_Candidates[groupEnd].separation);
+        ++groupEnd;
+      }
+    }
+    const bool haveGroup = group < m_Candidates.size();
+    const bool havePrevious = previous < m_Touching.size();
+
+    if (havePrevious && (!haveGroup || Before(m_Touching[previous], m_Candidates[group].a, m_Candidates[group].b))) {
+      const TouchingPair& ended = m_Touching[previous++];
+      const ColliderPair pair{state.ColliderHandle(ended.a), state.ColliderHandle(ended.b)};
+      (ended.trigger ? events.triggerExits : events.collisionExits).push_back(pair);
+      continue;  // the group is looked at again against the next previous pair
+    }
+
+    const Candidate& first = m_Candidates[group];
+    const bool wasTouching = havePrevious && m_Touching[previous].a == first.a && m_Touching[previous].b == first.b;
+    if (wasTouching) {
+      const TouchingPair& kept = m_Touching[previous++];
+      if (separation <= k_StaySeparation) {
+        m_Next.push_back(kept);
+      } else {
+        const ColliderPair pair{state.ColliderHandle(kept.a), state.ColliderHandle(kept.b)};
+        (kept.trigger ? events.triggerExits : events.collisionExits).push_back(pair);
+      }
+    } else if (separation < 0.0f) {
+      Enter(state, group, groupEnd, sweeps, events);
+    }
+    group = groupEnd;
+  }
+  std::swap(m_Touching, m_Next);
+}
+
+void ContactTracker::Gather(const WorldState& state, const btDispatcher& dispatcher, const SweptContacts& sweeps) {
+  m_Candidates.clear();
+  const int manifolds = dispatcher.getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* manifold = const_cast<btDispatcher&>(dispatcher).getManifoldByIndexInternal(i);
+    if (manifold->getNumContacts() > 0) AddManifold(state, *manifold);
+  }
+  const auto& hits = sweeps.hits();
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const auto& hit = hits[i];
+    m_Candidates.push_back({std::min(hit.mover, hit.other), std::max(hit.mover, hit.other), k_SweptSeparation,
+                            nullptr, static_cast<std::int32_t>(i), false});
+  }
+  std::sort(m_Candidates.begin(), m_Candidates.end(),
+            [](const Candidate& x, const Candidate& y) { return Before(x, y.a, y.b); });
+}
+
+void ContactTracker::AddManifold(const WorldState& state, const btPersistentManifold& manifold) {
+  const btCollisionObject* object0 = manifold.getBody0();
+  const btCollisionObject* object1 = manifold.getBody1();
+  if (!Ours(object0) || !Ours(object1)) return;
+
+  if (OursAndStandalone(object0) && OursAndStandalone(object1)) {
+    const auto c0 = static_cast<std::uint32_t>(object0->getUserIndex());
+    const auto c1 = static_cast<std::uint32_t>(object1->getUserIndex());
+    float separation = std::numeric_limits<float>::infinity();
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+      separation = std::min(separation, float(manifold.getContactPoint(p).getDistance()));
+    }
+    m_Candidates.push_back({std::min(c0, c1), std::max(c0, c1), separation, &manifold, -1, c0 > c1});
+    return;
+  }
+  // A compound's points each name the child they belong to.
+  for (int p = 0; p < manifold.getNumContacts(); ++p) {
+    const btManifoldPoint& point = manifold.getContactPoint(p);
+    const std::uint32_t c0 = state.ColliderOf(object0, point.m_index0);
+    const std::uint32_t c1 = state.ColliderOf(object1, point.m_index1);
+    if (c0 == k_NoSlot || c1 == k_NoSlot || !state.CollidersMayTouch(c0, c1)) continue;
+    m_Candidates.push_back({std::min(c0, c1), std::max(c0, c1), float(point.getDistance()), &manifold, p, c0 > c1});
+  }
+}
+
+void ContactTracker::Enter(const WorldState& state, std::size_t first, std::size_t last, const SweptContacts& sweeps,
+                           ContactEvents& events) {
+  const Candidate& candidate = m_Candidates[first];
+  const ColliderSlot& a = state.colliders[candidate.a];
+  const ColliderSlot& b = state.colliders[candidate.b];
+  const bool trigger = a.isTrigger || b.isTrigger;
+  m_Next.push_back({candidate.a, candidate.b, a.presence, b.presence, trigger});
+
+  const ColliderPair pair{state.ColliderHandle(candidate.a), state.ColliderHandle(candidate.b)};
+  if (trigger) {
+    events.triggerEnters.push_back(pair);
+    return;
+  }
+  CollisionEnter enter{pair.a, pair.b, static_cast<std::uint32_t>(events.contacts.size()), 0};
+  for (std::size_t i = first; i < last; ++i) AppendContacts(m_Candidates[i], sweeps, events);
+  enter.contactCount = static_cast<std::uint32_t>(events.contacts.size()) - enter.firstContact;
+  events.collisionEnters.push_back(enter);
+}
+
+void ContactTracker::AppendContacts(const Candidate& candidate, const SweptContacts& sweeps,
+                                    ContactEvents& events) const {
+  if (candidate.manifold == nullptr) {
+    const auto& hit = sweeps.hits()[static_cast<std::size_t>(candidate.point)];
+    const glm::vec3 normal = hit.mover == candidate.a ? hit.normal : -hit.normal;
+    events.contacts.push_back({hit.point, normal, 0.0f});
+    return;
+  }
+  const btPersistentManifold& manifold = *candidate.manifold;
+  const int begin = candidate.point < 0 ? 0 : candidate.point;
+  const int end = candidate.point < 0 ? manifold.getNumContacts() : candidate.point + 1;
+  for (int p = begin; p < end; ++p) {
+    const btManifoldPoint& point = manifold.getContactPoint(p);
+    if (point.getDistance() > k_StaySeparation) continue;
+    const btVector3 normal = candidate.swapped ? -point.m_normalWorldOnB : point.m_normalWorldOnB;
+    const btVector3 position = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * btScalar(0.5);
+    events.contacts.push_back({ToGlm(position), ToGlm(normal), float(point.getDistance())});
+  }
+}
+
+}  // namespace host::physics

@@ -1,0 +1,57 @@
+#pragma once
+// ContactTracker: the touching-pair diff of one step. It reads the pairs Bullet's manifolds and the
+// swept tests found touching, compares them with the pairs touching after the previous step, and
+// writes the enters and exits (contact_events.h). Its lists are sorted by slot pair, so the diff is a
+// merge; they keep their capacity between steps.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "host/physics/world/contact_events.h"
+
+namespace host::physics {
+
+class WorldState;
+class SweptContacts;
+
+class ContactTracker {
+ public:
+  // A pair touches once its colliders penetrate, and keeps touching while they stay within this
+  // distance of each other (resting contacts hover around zero).
+  static constexpr float k_StaySeparation = 0.01f;
+
+  void Update(const WorldState& state, const btDispatcher& dispatcher, const SweptContacts& sweeps,
+              ContactEvents& events);
+  int touchingCount() const { return static_cast<int>(m_Touching.size()); }
+
+ private:
+  struct Candidate {
+    std::uint32_t a = 0;  // collider slots, a < b
+    std::uint32_t b = 0;
+    float separation = 0.0f;
+    const btPersistentManifold* manifold = nullptr;  // null: a swept hit
+    std::int32_t point = -1;  // one manifold point, -1 for all of them, or the swept hit's index
+    bool swapped = false;     // the manifold's body 0 is collider b
+  };
+  struct TouchingPair {
+    std::uint32_t a = 0;
+    std::uint32_t b = 0;
+    std::uint32_t presenceA = 0;
+    std::uint32_t presenceB = 0;
+    bool trigger = false;
+  };
+
+  void Gather(const WorldState& state, const btDispatcher& dispatcher, const SweptContacts& sweeps);
+  void AddManifold(const WorldState& state, const btPersistentManifold& manifold);
+  void Enter(const WorldState& state, std::size_t first, std::size_t last, const SweptContacts& sweeps,
+             ContactEvents& events);
+  void AppendContacts(const Candidate& candidate, const SweptContacts& sweeps, ContactEvents& events) const;
+
+  std::vector<Candidate> m_Candidates;
+  std::vector<TouchingPair> m_Touching;
+  std::vector<TouchingPair> m_Next;
+};
+
+}  // namespace host::physics

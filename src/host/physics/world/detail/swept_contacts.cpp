@@ -1,0 +1,75 @@
+#include "host/physics/world/detail/swept_contacts.h"
+
+#include "host/physics/world/detail/world_state.h"
+
+namespace host::physics {
+namespace {
+
+// A body moving less than this fraction of its thinnest collider per step cannot skip over anything.
+constexpr btScalar k_SweepFraction = btScalar(0.25);
+
+// Collects every collider the swept shape crosses (not only the nearest), under the world's rules.
+class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
+ public:
+  SweepCallback(const WorldState& state, std::uint32_t mover, std::vector<SweptContacts::Hit>& hits)
+      : m_State(state), m_Mover(mover), m_Hits(hits) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const ColliderSlot& mover = m_State.colliders[m_Mover];
+    if (m_State.ObjectBody(object) == mover.body) return false;
+    return m_State.layers.AnyCollide(LayerBits{1} << mover.layer, m_State.ObjectLayers(object));
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+    const int child = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
+    const std::uint32_t other = m_State.ColliderOf(result.m_hitCollisionObject, child);
+    if (other == k_NoSlot || !m_State.CollidersMayTouch(m_Mover, other)) return m_closestHitFraction;
+    btVector3 normal = result.m_hitNormalLocal;
+    if (!normalInWorldSpace) normal = result.m_hitCollisionObject->getWorldTransform().getBasis() * normal;
+    m_Hits.push_back({m_Mover, other, ToGlm(result.m_hitPointLocal), ToGlm(normal.normalized())});
+    return m_closestHitFraction;  // keep going: every crossing counts
+  }
+
+ private:
+  const WorldState& m_State;
+  std::uint32_t m_Mover;
+  std::vector<SweptContacts::Hit>& m_Hits;
+};
+
+}  // namespace
+
+void SweptContacts::BeginStep(const WorldState& state) {
+  m_Starts.clear();
+  for (const std::uint32_t body : state.dynamicBodies) {
+    m_Starts.push_back({body, state.bodies[body].rigidBody->getWorldTransform()});
+  }
+}
+
+void SweptContacts::Sweep(const WorldState& state) {
+  m_Hits.clear();
+  for (const Start& start : m_Starts) {
+    const BodySlot& body = state.bodies[start.body];
+    if (!body.alive || !body.inWorld || body.rigidBody == nullptr) continue;
+    const btTransform& end = body.rigidBody->getWorldTransform();
+    const btScalar moved = (end.getOrigin() - start.pose.getOrigin()).length();
+    if (moved <= body.thickness * k_SweepFraction) continue;
+    for (const std::uint32_t collider : body.colliders) {
+      if (state.colliders[collider].placement != Placement::Absent) SweepCollider(state, collider, start.pose, end);
+    }
+  }
+}
+
+void SweptContacts::SweepCollider(const WorldState& state, std::uint32_t collider, const btTransform& fromBody,
+                                  const btTransform& toBody) {
+  const ColliderSlot& slot = state.colliders[collider];
+  const btTransform local = slot.frame * state.ShapeOffset(slot);
+  btTransform from = fromBody * local;
+  const btTransform to = toBody * local;
+  from.setBasis(to.getBasis());  // sweeps translate only
+  if ((to.getOrigin() - from.getOrigin()).length2() <= SIMD_EPSILON) return;
+  SweepCallback callback(state, collider, m_Hits);
+  const_cast<SteppingWorld&>(state.world).convexSweepTest(slot.btShape.get(), from, to, callback);
+}
+
+}  // namespace host::physics

@@ -1,0 +1,343 @@
+#include "host/physics/world/detail/world_state.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "host/physics/world/shape_geometry.h"
+
+namespace host::physics {
+namespace {
+
+constexpr float k_MinimumMass = 1e-7f;
+constexpr btScalar k_AngularDamping = btScalar(0.05);
+// Bullet's continuous collision: engaged when a body moves further than this fraction of its
+// thinnest collider in a step, with a swept sphere of this fraction of it.
+constexpr btScalar k_CcdThresholdFraction = btScalar(0.25);
+constexpr btScalar k_CcdSphereFraction = btScalar(0.8);
+
+void PlaceFollowersOfAll(void* context) {
+  auto& state = *static_cast<WorldState*>(context);
+  for (const std::uint32_t body : state.dynamicBodies) state.PlaceFollowers(state.bodies[body]);
+}
+
+[[noreturn]] void ThrowStale(const char* operation, const char* what) {
+  throw std::invalid_argument(std::string(operation) + ": the " + what + " handle is null or was removed");
+}
+
+glm::vec3 CenterOf(const ScaledShape& shape) {
+  return std::visit([](const auto& s) { return s.center; }, shape);
+}
+
+}  // namespace
+
+WorldState::WorldState(const WorldDef& worldDef)
+    : def(worldDef),
+      dispatcher(&configuration, *this),
+      broadphaseFilter(*this),
+      world(&dispatcher, &broadphase, &solver, &configuration, &PlaceFollowersOfAll, this) {
+  InstallCompoundChildFilter();
+  broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&broadphaseFilter);
+  world.setGravity(ToBt(def.gravity));
+}
+
+WorldState::~WorldState() {
+  for (int i = world.getNumCollisionObjects() - 1; i >= 0; --i) {
+    world.removeCollisionObject(world.getCollisionObjectArray()[i]);
+  }
+  bodies.clear();
+  colliders.clear();
+}
+
+// ----- Handles
+
+ColliderSlot& WorldState::Collider(ColliderId id, const char* operation) {
+  return const_cast<ColliderSlot&>(std::as_const(*this).Collider(id, operation));
+}
+
+const ColliderSlot& WorldState::Collider(ColliderId id, const char* operation) const {
+  if (!id || id.index >= colliders.size()) ThrowStale(operation, "collider");
+  const ColliderSlot& slot = colliders[id.index];
+  if (!slot.alive || slot.generation != id.generation) ThrowStale(operation, "collider");
+  return slot;
+}
+
+BodySlot& WorldState::Body(BodyId id, const char* operation) {
+  return const_cast<BodySlot&>(std::as_const(*this).Body(id, operation));
+}
+
+const BodySlot& WorldState::Body(BodyId id, const char* operation) const {
+  if (!id || id.index >= bodies.size()) ThrowStale(operation, "body");
+  const BodySlot& slot = bodies[id.index];
+  if (!slot.alive || slot.generation != id.generation) ThrowStale(operation, "body");
+  return slot;
+}
+
+// ----- Poses
+
+btTransform WorldState::BodyPose(const BodySlot& body) const {
+  return body.rigidBody != nullptr ? body.rigidBody->getWorldTransform() : body.pose;
+}
+
+btTransform WorldState::FrameWorld(const ColliderSlot& collider) const {
+  if (collider.body == k_NoSlot) return collider.frame;
+  return BodyPose(bodies[collider.body]) * collider.frame;
+}
+
+btTransform WorldState::ShapeOffset(const ColliderSlot& collider) const {
+  return btTransform(btQuaternion::getIdentity(), ToBt(CenterOf(collider.scaled)));
+}
+
+// ----- Structure
+
+void WorldState::RemoveColliderFromBullet(std::uint32_t collider) {
+  ColliderSlot& slot = colliders[collider];
+  if (slot.placement == Placement::Standalone) world.removeCollisionObject(slot.object.get());
+  slot.placement = Placement::Absent;
+  slot.compoundChild = -1;
+}
+
+void WorldState::InsertStandalone(std::uint32_t collider) {
+  ColliderSlot& slot = colliders[collider];
+  if (slot.object == nullptr) {
+    slot.object = std::make_unique<btCollisionObject>();
+    slot.object->setUserIndex(static_cast<int>(collider));
+    slot.object->setUserIndex2(k_ColliderObject);
+  }
+  btCollisionObject& object = *slot.object;
+  object.setCollisionShape(slot.btShape.get());
+  int flags = slot.body == k_NoSlot ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
+  if (slot.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  object.setCollisionFlags(flags);
+  object.setActivationState(DISABLE_DEACTIVATION);
+  object.setWorldTransform(ShapeWorld(slot));
+  world.addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  slot.placement = Placement::Standalone;
+  if (slot.presence == 0) slot.presence = nextPresence++;
+}
+
+void WorldState::PlaceStandalone(std::uint32_t collider) {
+  ColliderSlot& slot = colliders[collider];
+  if (slot.placement != Placement::Standalone) return;
+  slot.object->setWorldTransform(ShapeWorld(slot));
+  world.updateSingleAabb(slot.object.get());
+}
+
+void WorldState::PlaceFollowers(BodySlot& body) {
+  for (const std::uint32_t follower : body.followers) PlaceStandalone(follower);
+}
+
+void WorldState::RebuildStaticCollider(std::uint32_t collider) {
+  RemoveColliderFromBullet(collider);
+  if (colliders[collider].enabled) {
+    InsertStandalone(collider);
+  } else {
+    colliders[collider].presence = 0;
+  }
+}
+
+void WorldState::RefreshCollider(std::uint32_t collider) {
+  ColliderSlot& slot = colliders[collider];
+  if (slot.body == k_NoSlot) {
+    RebuildStaticCollider(collider);
+    return;
+  }
+  const BodySlot& body = bodies[slot.body];
+  if (!body.isKinematic) {
+    RebuildBody(slot.body);
+    return;
+  }
+  RemoveColliderFromBullet(collider);
+  if (body.enabled && slot.enabled) {
+    InsertStandalone(collider);
+  } else {
+    slot.presence = 0;
+  }
+}
+
+void WorldState::RemoveBodyFromBullet(std::uint32_t body) {
+  BodySlot& slot = bodies[body];
+  if (slot.rigidBody != nullptr && slot.inWorld) {
+    world.removeRigidBody(slot.rigidBody.get());
+    std::erase(dynamicBodies, body);
+  }
+  slot.inWorld = false;
+  for (const std::uint32_t collider : slot.colliders) RemoveColliderFromBullet(collider);
+}
+
+void WorldState::RebuildBody(std::uint32_t body) {
+  RemoveBodyFromBullet(body);
+  BodySlot& slot = bodies[body];
+  for (const std::uint32_t collider : slot.colliders) {
+    if (!slot.enabled || !colliders[collider].enabled) colliders[collider].presence = 0;
+  }
+  if (!slot.enabled) return;
+
+  if (slot.isKinematic) {
+    slot.rigidBody.reset();
+    slot.compound.reset();
+    slot.compoundChildren.clear();
+    slot.followers.clear();
+    for (const std::uint32_t collider : slot.colliders) {
+      if (colliders[collider].enabled) InsertStandalone(collider);
+    }
+    return;
+  }
+
+  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(slot.colliders.size()));
+  slot.compoundChildren.clear();
+  slot.followers.clear();
+  slot.compoundLayers = 0;
+  float thickness = std::numeric_limits<float>::infinity();
+  for (const std::uint32_t collider : slot.colliders) {
+    ColliderSlot& child = colliders[collider];
+    if (!child.enabled) continue;
+    thickness = std::min(thickness, ShapeThickness(child.scaled));
+    if (child.isTrigger) {
+      slot.followers.push_back(collider);
+      continue;
+    }
+    child.compoundChild = compound->getNumChildShapes();
+    compound->addChildShape(child.frame * ShapeOffset(child), child.btShape.get());
+    child.placement = Placement::CompoundChild;
+    if (child.presence == 0) child.presence = nextPresence++;
+    slot.compoundChildren.push_back(collider);
+    slot.compoundLayers |= LayerBits{1} << child.layer;
+  }
+  slot.thickness = thickness;
+
+  const btScalar mass = std::max(slot.mass, k_MinimumMass);
+  btVector3 inertia(0, 0, 0);
+  if (!slot.freezeRotation && compound->getNumChildShapes() > 0) compound->calculateLocalInertia(mass, inertia);
+  if (slot.rigidBody == nullptr) {
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
+    info.m_startWorldTransform = slot.pose;
+    info.m_angularDamping = k_AngularDamping;
+    slot.rigidBody = std::make_unique<btRigidBody>(info);
+    slot.rigidBody->setLinearVelocity(ToBt(slot.velocity));
+    slot.rigidBody->setAngularVelocity(ToBt(slot.angularVelocity));
+    slot.rigidBody->setUserIndex(static_cast<int>(body));
+    slot.rigidBody->setUserIndex2(k_BodyObject);
+  } else {
+    slot.rigidBody->setCollisionShape(compound.get());
+    slot.rigidBody->setMassProps(mass, inertia);
+  }
+  slot.compound = std::move(compound);  // the old compound goes only once nothing points at it
+
+  btRigidBody& rigidBody = *slot.rigidBody;
+  rigidBody.setAngularFactor(slot.freezeRotation ? 0 : 1);
+  rigidBody.updateInertiaTensor();
+  rigidBody.setActivationState(DISABLE_DEACTIVATION);
+  const bool thin = thickness < std::numeric_limits<float>::infinity();
+  rigidBody.setCcdMotionThreshold(thin ? thickness * k_CcdThresholdFraction : 0);
+  rigidBody.setCcdSweptSphereRadius(thin ? thickness * k_CcdSphereFraction : 0);
+  const int flags = rigidBody.getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
+  rigidBody.setFlags(slot.useGravity ? flags : flags | BT_DISABLE_WORLD_GRAVITY);
+  world.addRigidBody(&rigidBody, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  rigidBody.setGravity(slot.useGravity ? world.getGravity() : btVector3(0, 0, 0));
+  dynamicBodies.push_back(body);
+  slot.inWorld = true;
+  for (const std::uint32_t follower : slot.followers) InsertStandalone(follower);
+}
+
+void WorldState::ForgetIgnoredPairs(std::uint32_t collider) {
+  if (colliders[collider].ignoredPairs == 0) return;
+  std::erase_if(ignoredPairs, [&](std::uint64_t key) {
+    const auto low = static_cast<std::uint32_t>(key >> 32);
+    const auto high = static_cast<std::uint32_t>(key & 0xFFFFFFFFu);
+    if (low != collider && high != collider) return false;
+    --colliders[low == collider ? high : low].ignoredPairs;
+    return true;
+  });
+  colliders[collider].ignoredPairs = 0;
+}
+
+void WorldState::DropContacts(btCollisionObject* object) {
+  if (object != nullptr && object->getBroadphaseHandle() != nullptr) {
+    broadphase.getOverlappingPairCache()->cleanProxyFromPairs(object->getBroadphaseHandle(), &dispatcher);
+  }
+}
+
+// ----- Rules
+
+std::uint32_t WorldState::ColliderOf(const btCollisionObject* object, int childIndex) const {
+  const int index = object->getUserIndex();
+  if (object->getUserIndex2() == k_ColliderObject) return static_cast<std::uint32_t>(index);
+  if (object->getUserIndex2() != k_BodyObject) return k_NoSlot;
+  const auto& children = bodies[static_cast<std::size_t>(index)].compoundChildren;
+  if (childIndex >= 0 && static_cast<std::size_t>(childIndex) < children.size()) return children[childIndex];
+  return children.size() == 1 ? children.front() : k_NoSlot;
+}
+
+std::uint32_t WorldState::ObjectBody(const btCollisionObject* object) const {
+  const auto index = static_cast<std::uint32_t>(object->getUserIndex());
+  if (object->getUserIndex2() == k_ColliderObject) return colliders[index].body;
+  if (object->getUserIndex2() == k_BodyObject) return index;
+  return k_NoSlot;
+}
+
+LayerBits WorldState::ObjectLayers(const btCollisionObject* object) const {
+  const auto index = static_cast<std::uint32_t>(object->getUserIndex());
+  if (object->getUserIndex2() == k_ColliderObject) return LayerBits{1} << colliders[index].layer;
+  if (object->getUserIndex2() == k_BodyObject) return bodies[index].compoundLayers;
+  return k_AllLayers;
+}
+
+bool WorldState::IsIgnored(std::uint32_t a, std::uint32_t b) const {
+  if (colliders[a].ignoredPairs == 0 || colliders[b].ignoredPairs == 0) return false;
+  return ignoredPairs.contains(PairKey(a, b));
+}
+
+bool WorldState::CollidersMayTouch(std::uint32_t a, std::uint32_t b) const {
+  const ColliderSlot& first = colliders[a];
+  const ColliderSlot& second = colliders[b];
+  if (first.body == second.body) return false;  // two static colliders, or one body's own
+  if (((layers.MaskOf(first.layer) >> second.layer) & 1u) == 0) return false;
+  return !IsIgnored(a, b);
+}
+
+bool WorldState::ObjectsMayPair(const btCollisionObject* a, const btCollisionObject* b) const {
+  const std::uint32_t bodyA = ObjectBody(a);
+  if (bodyA == ObjectBody(b)) return false;
+  return layers.AnyCollide(ObjectLayers(a), ObjectLayers(b));
+}
+
+bool WorldState::ObjectsMayTouch(const btCollisionObject* a, const btCollisionObject* b) const {
+  if (!ObjectsMayPair(a, b)) return false;
+  const bool compoundA = a->getUserIndex2() == k_BodyObject;
+  const bool compoundB = b->getUserIndex2() == k_BodyObject;
+  if (!compoundA && !compoundB) {
+    if (a->getUserIndex2() != k_ColliderObject || b->getUserIndex2() != k_ColliderObject) return true;
+    return !IsIgnored(static_cast<std::uint32_t>(a->getUserIndex()), static_cast<std::uint32_t>(b->getUserIndex()));
+  }
+  // With a compound, the objects touch when any pair of their colliders may.
+  const auto collidersOf = [&](const btCollisionObject* object, std::uint32_t& single) -> const std::vector<std::uint32_t>* {
+    if (object->getUserIndex2() == k_BodyObject) return &bodies[static_cast<std::size_t>(object->getUserIndex())].compoundChildren;
+    single = static_cast<std::uint32_t>(object->getUserIndex());
+    return nullptr;
+  };
+  std::uint32_t singleA = k_NoSlot;
+  std::uint32_t singleB = k_NoSlot;
+  const auto* listA = collidersOf(a, singleA);
+  const auto* listB = collidersOf(b, singleB);
+  const std::span<const std::uint32_t> spanA = listA ? std::span<const std::uint32_t>(*listA) : std::span(&singleA, 1);
+  const std::span<const std::uint32_t> spanB = listB ? std::span<const std::uint32_t>(*listB) : std::span(&singleB, 1);
+  for (const std::uint32_t x : spanA) {
+    for (const std::uint32_t y : spanB) {
+      if (CollidersMayTouch(x, y)) return true;
+    }
+  }
+  return false;
+}
+
+bool WorldState::QueryAccepts(std::uint32_t collider, LayerBits mask, TriggerQuery triggers) const {
+  const ColliderSlot& slot = colliders[collider];
+  if (((mask >> slot.layer) & 1u) == 0) return false;
+  if (!slot.isTrigger) return true;
+  return triggers == TriggerQuery::Collide || (triggers == TriggerQuery::UseWorldDefault && def.queriesHitTriggers);
+}
+
+}  // namespace host::physics
