@@ -31,7 +31,8 @@ AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, FileSystemCalls
     std::error_code ignored;  // a failure shows up as the open() error below
     std::filesystem::create_directories(m_Target.parent_path(), ignored);
   }
-  m_Fd = ::open(m_TemporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Readable by the player only, like the preferences file next to it.
+  m_Fd = ::open(m_TemporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (m_Fd < 0) Fail("could not be created", errno);
 }
 

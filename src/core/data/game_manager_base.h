@@ -150,7 +150,9 @@ class GameManagerBase : public Core::Utilities::PersistentSingleton<TGameManager
     m_DataSaver = std::make_unique<EncryptedJsonSaver<TDataStore>>(k_SavedGameFile);
     StartupLoad<TDataStore> loaded = LoadOrReset(*m_DataSaver);
     m_DataStore = std::move(loaded.data);
-    if (loaded.writeDefaults) SaveData();
+    // A rejected copy (one that came with a reload of the first scene) never writes: the live
+    // instance holds the real progress, possibly with a change whose save is still pending.
+    if (loaded.writeDefaults && m_IsInstance) SaveData();
   }
 
   std::unique_ptr<JsonSaver<TDataStore>> m_DataSaver;

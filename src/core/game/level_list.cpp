@@ -6,11 +6,19 @@
 #include "host/core/errors.h"
 
 namespace Core::Game {
+namespace {
+
+// How messages name a list: its file, or its name when it was made in code.
+std::string Describe(const LevelList& list) {
+  return list.assetPath().empty() ? list.name() : "data/" + list.assetPath();
+}
+
+}  // namespace
 
 const LevelItem& LevelList::operator[](int index) const {
   if (index < 0 || index >= Count())
     throw host::ArgumentOutOfRangeError(
-        fmt::format("Level list {}: index {} is outside 0..{}", assetPath(), index, Count() - 1), "index");
+        fmt::format("{}: level index {} is outside 0..{}", Describe(*this), index, Count() - 1), "index");
   return levels[static_cast<std::size_t>(index)];
 }
 
@@ -22,7 +30,7 @@ int LevelList::IndexOf(const LevelItem* item) const {
 const LevelItem& LevelList::operator[](std::string_view key) const {
   const LevelItem* item = nullptr;
   if (!TryGetValue(key, item))
-    throw host::ArgumentError(fmt::format("Level list {}: no level has the id \"{}\"", assetPath(), key), "key");
+    throw host::ArgumentError(fmt::format("{}: no level has the id \"{}\"", Describe(*this), key), "key");
   return *item;
 }
 
@@ -43,7 +51,7 @@ std::vector<std::string> LevelList::Keys() const {
 
 const LevelItem* LevelList::GetLevelByScene(std::string_view scene) const {
   for (const LevelItem& level : levels)
-    if (level.sceneName == scene) return &level;
+    if (!level.sceneName.empty() && level.sceneName == scene) return &level;
   return nullptr;
 }
 
@@ -64,10 +72,18 @@ void LevelList::OnLoaded() {
     const auto [it, added] = dictionary.emplace(levels[i].id, i);
     if (!added)
       throw host::ContentError(fmt::format(
-          "data/{}: field \"levels[{}].id\": the id \"{}\" is already used by levels[{}]; level ids must be unique",
-          assetPath(), i, levels[i].id, it->second));
+          "{}: field \"levels[{}].id\": the id \"{}\" is already used by levels[{}]; level ids must be unique",
+          Describe(*this), i, levels[i].id, it->second));
   }
   m_LevelDictionary = std::move(dictionary);
+}
+
+std::unique_ptr<LevelList> LevelList::FromLevels(std::vector<LevelItem> levels, std::string name) {
+  auto list = std::make_unique<LevelList>();
+  list->set_name(std::move(name));
+  list->levels = std::move(levels);
+  list->OnLoaded();
+  return list;
 }
 
 void LevelList::Register(host::TypeRegistry& registry) {

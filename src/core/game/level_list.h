@@ -7,6 +7,7 @@
 // Levels are held by value; pointers and references to them stay valid for the asset's lifetime.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -44,7 +45,7 @@ class LevelList : public host::DataAsset {
   // The ids in display order.
   std::vector<std::string> Keys() const;
 
-  // The first level whose scene is exactly `scene`, or null.
+  // The first level whose scene is exactly `scene`, or null. Levels without a scene never match.
   const LevelItem* GetLevelByScene(std::string_view scene) const;
 
   // The read-only list refuses every change.
@@ -60,6 +61,10 @@ class LevelList : public host::DataAsset {
 
   // Rebuilds the id dictionary (called by the asset store after the fields are read).
   void OnLoaded() override;
+
+  // A list made in code (tools and tests), with its dictionary built as after a load. Throws
+  // ContentError on duplicate ids, like a load.
+  static std::unique_ptr<LevelList> FromLevels(std::vector<LevelItem> levels, std::string name = "LevelList");
 
   static void Register(host::TypeRegistry& registry);
 

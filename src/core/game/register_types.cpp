@@ -9,10 +9,10 @@
 
 namespace Core::Game {
 
-void RegisterCoreDataTypes(host::TypeRegistry& registry) {
+void RegisterCoreGameTypes(host::TypeRegistry& registry) {
   host::RegisterHostTypes(registry);
   host::RegisterAudioMixerTypes(registry);
-  registry.EnsureRegistered(reinterpret_cast<const void*>(&RegisterCoreDataTypes), [](host::TypeRegistry& r) {
+  registry.EnsureRegistered(reinterpret_cast<const void*>(&RegisterCoreGameTypes), [](host::TypeRegistry& r) {
     LevelList::Register(r);
     TowerDefense::Game::GameManager::Register(r);
     Complet_Level::Register(r);

@@ -8,5 +8,5 @@ namespace Core::Game {
 // Registers the types of the save data and the level catalogue that data can name: the level
 // list and its items, the game manager, Complet_Level (and the audio mixer they use).
 // Safe to call more than once.
-void RegisterCoreDataTypes(host::TypeRegistry& registry);
+void RegisterCoreGameTypes(host::TypeRegistry& registry);
 }  // namespace Core::Game
