@@ -1,9 +1,14 @@
 #include "register_all_types.h"
 
+#include "action_game_framework/health/register_types.h"
+#include "action_game_framework/spawning/hit_object.h"
+#include "core/health/register_types.h"
 #include "core/utilities/register_types.h"
 #include "host/content/register_host_types.h"
 #include "host/content/type_registry.h"
 #include "samples/spark_fountain.h"
+#include "tower_defense/economy/register_types.h"
+#include "tower_defense/nodes/register_types.h"
 
 namespace drakeward {
 
@@ -12,6 +17,11 @@ void RegisterAllTypes() {
   host::RegisterHostTypes(registry);
   Core::Utilities::RegisterCoreUtilitiesTypes(registry);
   Samples::RegisterSampleTypes(registry);
+  Core::Health::RegisterCoreHealthTypes(registry);
+  ActionGameFramework::Health::RegisterActionGameFrameworkHealthTypes(registry);
+  ActionGameFramework::Spawning::RegisterSpawningTypes(registry);
+  TowerDefense::Economy::RegisterTowerDefenseEconomyTypes(registry);
+  TowerDefense::Nodes::RegisterNodesTypes(registry);
 }
 
 }  // namespace drakeward

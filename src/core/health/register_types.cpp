@@ -1,0 +1,22 @@
+#include "core/health/register_types.h"
+
+#include "core/health/damageable.h"
+#include "core/health/damageable_behaviour.h"
+#include "core/health/damageable_listener.h"
+#include "core/health/simple_alignment.h"
+#include "core/utilities/register_types.h"
+#include "host/content/type_registry.h"
+
+namespace Core::Health {
+
+void RegisterCoreHealthTypes(host::TypeRegistry& registry) {
+  Core::Utilities::RegisterCoreUtilitiesTypes(registry);
+  registry.EnsureRegistered(reinterpret_cast<const void*>(&RegisterCoreHealthTypes), [](host::TypeRegistry& r) {
+    SimpleAlignment::Register(r);
+    Damageable::Register(r);
+    DamageableBehaviour::Register(r);
+    DamageableListener::Register(r);
+  });
+}
+
+}  // namespace Core::Health
