@@ -6,6 +6,7 @@
 #include "core/utilities/register_types.h"
 #include "host/content/register_host_types.h"
 #include "host/content/type_registry.h"
+#include "host/navigation/register_navigation_types.h"
 #include "samples/spark_fountain.h"
 #include "tower_defense/economy/register_types.h"
 #include "tower_defense/nodes/register_types.h"
@@ -15,6 +16,7 @@ namespace drakeward {
 void RegisterAllTypes() {
   host::TypeRegistry& registry = host::TypeRegistry::Global();
   host::RegisterHostTypes(registry);
+  host::RegisterNavigationTypes(registry);
   Core::Utilities::RegisterCoreUtilitiesTypes(registry);
   Samples::RegisterSampleTypes(registry);
   Core::Health::RegisterCoreHealthTypes(registry);
