@@ -23,11 +23,19 @@ int main(int argc, char** argv) {
   drakeward::RunExtensions runExtensions = drakeward::MakeRunExtensions();
   for (auto& extension : runExtensions) extension->AddOptions(*runCommand);
 
+  CLI::App* saveCommand = app.add_subcommand("save", "Show or reset the save file of the data directory");
+  saveCommand->require_subcommand(1);
+  CLI::App* saveShow = saveCommand->add_subcommand("show", "Print the decrypted save as JSON and say where it is");
+  CLI::App* saveReset =
+      saveCommand->add_subcommand("reset", "Move the save aside to save.bad and write the default save");
+
   CLI11_PARSE(app, argc, argv);
   if (!dataDir.empty()) host::Application::SetDataDirectory(dataDir);
   if (!contentDir.empty()) host::Content::SetRoot(contentDir);
 
   if (*checkData) return drakeward::RunCheckData();
   if (*runCommand) return drakeward::RunScene(run, runExtensions);
+  if (*saveShow) return drakeward::RunSaveShow();
+  if (*saveReset) return drakeward::RunSaveReset();
   return 0;
 }

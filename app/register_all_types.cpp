@@ -2,6 +2,7 @@
 
 #include "action_game_framework/health/register_types.h"
 #include "action_game_framework/spawning/hit_object.h"
+#include "core/game/register_types.h"
 #include "core/health/register_types.h"
 #include "core/utilities/register_types.h"
 #include "host/content/register_host_types.h"
@@ -18,6 +19,7 @@ void RegisterAllTypes() {
   host::RegisterHostTypes(registry);
   host::RegisterNavigationTypes(registry);
   Core::Utilities::RegisterCoreUtilitiesTypes(registry);
+  Core::Game::RegisterCoreGameTypes(registry);
   Samples::RegisterSampleTypes(registry);
   Core::Health::RegisterCoreHealthTypes(registry);
   ActionGameFramework::Health::RegisterActionGameFrameworkHealthTypes(registry);

@@ -16,5 +16,8 @@ struct RunOptions {
 
 int RunCheckData();
 int RunScene(const RunOptions& options, RunExtensions& extensions);
+// `save show` / `save reset`: the save file of the data directory.
+int RunSaveShow();
+int RunSaveReset();
 
 }  // namespace drakeward
