@@ -8,6 +8,7 @@
 #include "host/content/register_host_types.h"
 #include "host/content/type_registry.h"
 #include "host/navigation/register_navigation_types.h"
+#include "host/physics/register_physics_types.h"
 #include "samples/spark_fountain.h"
 #include "tower_defense/economy/register_types.h"
 #include "tower_defense/nodes/register_types.h"
@@ -18,6 +19,7 @@ void RegisterAllTypes() {
   host::TypeRegistry& registry = host::TypeRegistry::Global();
   host::RegisterHostTypes(registry);
   host::RegisterNavigationTypes(registry);
+  host::RegisterPhysicsTypes(registry);
   Core::Utilities::RegisterCoreUtilitiesTypes(registry);
   Core::Game::RegisterCoreGameTypes(registry);
   Samples::RegisterSampleTypes(registry);

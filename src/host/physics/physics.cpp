@@ -1,0 +1,154 @@
+#include "host/physics/physics.h"
+
+#include <string>
+
+#include "host/core/entity.h"
+#include "host/core/errors.h"
+#include "host/core/layers.h"
+#include "host/core/log.h"
+#include "host/physics/collider.h"
+#include "host/physics/collision.h"
+#include "host/physics/physics_system.h"
+#include "host/physics/rigidbody.h"
+
+namespace host {
+namespace {
+
+physics::Ray ToWorld(const Ray& ray) { return {ray.origin, ray.direction}; }
+
+physics::TriggerQuery ToWorld(QueryTriggerInteraction triggers) {
+  switch (triggers) {
+    case QueryTriggerInteraction::Ignore: return physics::TriggerQuery::Ignore;
+    case QueryTriggerInteraction::Collide: return physics::TriggerQuery::Collide;
+    case QueryTriggerInteraction::UseGlobal: break;
+  }
+  return physics::TriggerQuery::UseWorldDefault;
+}
+
+RaycastHit FromWorld(const physics::PhysicsWorld& world, const physics::RaycastHit& hit) {
+  return {hit.point, hit.normal, hit.distance, static_cast<Collider*>(world.GetColliderUserData(hit.collider))};
+}
+
+void CheckLayer(int layer, const char* operation) {
+  if (layer < 0 || layer >= Layers::k_Count) {
+    throw ArgumentOutOfRangeError(std::string(operation) + ": layer " + std::to_string(layer) +
+                                      " is outside 0..31",
+                                  "layer");
+  }
+}
+
+// Scratch buffers of the queries (queries run on the main thread only).
+std::vector<physics::RaycastHit>& HitScratch(std::size_t size) {
+  static std::vector<physics::RaycastHit> hits;
+  if (hits.size() < size) hits.resize(size);
+  return hits;
+}
+
+std::vector<physics::ColliderId>& IdScratch(std::size_t size) {
+  static std::vector<physics::ColliderId> ids;
+  if (ids.size() < size) ids.resize(size);
+  return ids;
+}
+
+}  // namespace
+
+Rigidbody* RaycastHit::rigidbody() const { return collider != nullptr ? collider->attachedRigidbody() : nullptr; }
+Transform& RaycastHit::transform() const { return collider->transform(); }
+Entity& Collision::entity() const { return collider->entity(); }
+Transform& Collision::transform() const { return collider->transform(); }
+
+glm::vec3 Physics::gravity() { return PhysicsSystem::Current().world().gravity(); }
+
+void Physics::set_gravity(const glm::vec3& gravity) { PhysicsSystem::Current().world().set_gravity(gravity); }
+
+bool Physics::queriesHitTriggers() { return PhysicsSystem::Current().world().queriesHitTriggers(); }
+
+void Physics::set_queriesHitTriggers(bool hit) { PhysicsSystem::Current().world().set_queriesHitTriggers(hit); }
+
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask layerMask,
+                                           QueryTriggerInteraction triggers) {
+  const physics::PhysicsWorld& world = PhysicsSystem::Current().world();
+  const auto hit = world.Raycast(ToWorld(ray), maxDistance, layerMask.value(), ToWorld(triggers));
+  if (!hit) return std::nullopt;
+  return FromWorld(world, *hit);
+}
+
+std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                           LayerMask layerMask, QueryTriggerInteraction triggers) {
+  return Raycast(Ray{origin, direction}, maxDistance, layerMask, triggers);
+}
+
+int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, LayerMask layerMask,
+                             QueryTriggerInteraction triggers) {
+  const physics::PhysicsWorld& world = PhysicsSystem::Current().world();
+  auto& hits = HitScratch(results.size());
+  const int count = world.RaycastAll(ToWorld(ray), maxDistance, std::span(hits.data(), results.size()),
+                                     layerMask.value(), ToWorld(triggers));
+  for (int i = 0; i < count; ++i) results[static_cast<std::size_t>(i)] = FromWorld(world, hits[static_cast<std::size_t>(i)]);
+  return count;
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask layerMask,
+                                            QueryTriggerInteraction triggers) {
+  const physics::PhysicsWorld& world = PhysicsSystem::Current().world();
+  std::vector<RaycastHit> results(static_cast<std::size_t>(world.colliderCount()));
+  results.resize(static_cast<std::size_t>(RaycastNonAlloc(ray, results, maxDistance, layerMask, triggers)));
+  return results;
+}
+
+std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layerMask,
+                                              QueryTriggerInteraction triggers) {
+  const physics::PhysicsWorld& world = PhysicsSystem::Current().world();
+  const auto hit = world.SphereCast(ToWorld(ray), radius, maxDistance, layerMask.value(), ToWorld(triggers));
+  if (!hit) return std::nullopt;
+  return FromWorld(world, *hit);
+}
+
+int Physics::OverlapSphereNonAlloc(const glm::vec3& center, float radius, std::span<Collider*> results,
+                                   LayerMask layerMask, QueryTriggerInteraction triggers) {
+  const physics::PhysicsWorld& world = PhysicsSystem::Current().world();
+  auto& ids = IdScratch(results.size());
+  const int count =
+      world.OverlapSphere(center, radius, std::span(ids.data(), results.size()), layerMask.value(), ToWorld(triggers));
+  for (int i = 0; i < count; ++i) {
+    results[static_cast<std::size_t>(i)] = static_cast<Collider*>(world.GetColliderUserData(ids[static_cast<std::size_t>(i)]));
+  }
+  return count;
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float radius, LayerMask layerMask,
+                                              QueryTriggerInteraction triggers) {
+  const physics::PhysicsWorld& world = PhysicsSystem::Current().world();
+  std::vector<Collider*> results(static_cast<std::size_t>(world.colliderCount()));
+  results.resize(static_cast<std::size_t>(OverlapSphereNonAlloc(center, radius, results, layerMask, triggers)));
+  return results;
+}
+
+void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+  PhysicsSystem& system = PhysicsSystem::Current();
+  if (a.m_System != &system || b.m_System != &system) {
+    Log::Warning("Physics::IgnoreCollision: {} and {} must both be active and enabled", a.ToString(), b.ToString());
+    return;
+  }
+  system.world().IgnoreCollision(a.m_Id, b.m_Id, ignore);
+}
+
+bool Physics::GetIgnoreCollision(const Collider& a, const Collider& b) {
+  PhysicsSystem& system = PhysicsSystem::Current();
+  if (a.m_System != &system || b.m_System != &system) return false;
+  return system.world().IsCollisionIgnored(a.m_Id, b.m_Id);
+}
+
+void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  CheckLayer(layerA, "Physics::IgnoreLayerCollision");
+  CheckLayer(layerB, "Physics::IgnoreLayerCollision");
+  PhysicsSystem::Current().world().SetLayerCollision(layerA, layerB, !ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
+  CheckLayer(layerA, "Physics::GetIgnoreLayerCollision");
+  CheckLayer(layerB, "Physics::GetIgnoreLayerCollision");
+  return !PhysicsSystem::Current().world().GetLayerCollision(layerA, layerB);
+}
+
+}  // namespace host
