@@ -29,6 +29,27 @@ int main(int argc, char** argv) {
   CLI::App* saveReset =
       saveCommand->add_subcommand("reset", "Move the save aside to save.bad and write the default save");
 
+#ifdef DRAKEWARD_WITH_CLIENT
+  drakeward::PlayOptions play;
+  CLI::App* playCommand = app.add_subcommand("play", "Open the game window (F1: inspector)");
+  playCommand->add_option("--scene", play.scene, "Scene to start in (default: TD_Sample, else the demo scene)");
+  playCommand->add_option("--seconds", play.seconds, "Quit after this many seconds (0: when the window closes)")
+      ->check(CLI::NonNegativeNumber);
+  playCommand->add_option("--screenshot", play.screenshot, "Write the last frame to this PNG on quit");
+  playCommand->add_option("--width", play.width, "Window width in pixels")->check(CLI::Range(64, 16384));
+  playCommand->add_option("--height", play.height, "Window height in pixels")->check(CLI::Range(64, 16384));
+
+  drakeward::RenderOptions render;
+  CLI::App* renderCommand =
+      app.add_subcommand("render", "Step a scene headless, then draw its frame offscreen into a PNG");
+  renderCommand->add_option("--scene", render.scene, "Scene to render")->required();
+  renderCommand->add_option("--seconds", render.seconds, "Seconds to step before drawing")->check(CLI::NonNegativeNumber);
+  renderCommand->add_option("--out", render.out, "PNG file to write")->required();
+  renderCommand->add_option("--width", render.width, "Picture width in pixels")->check(CLI::Range(16, 16384));
+  renderCommand->add_option("--height", render.height, "Picture height in pixels")->check(CLI::Range(16, 16384));
+  renderCommand->add_option("--script", render.script, "Timed inputs (JSON) to replay while stepping");
+#endif
+
   CLI11_PARSE(app, argc, argv);
   if (!dataDir.empty()) host::Application::SetDataDirectory(dataDir);
   if (!contentDir.empty()) host::Content::SetRoot(contentDir);
@@ -37,5 +58,9 @@ int main(int argc, char** argv) {
   if (*runCommand) return drakeward::RunScene(run, runExtensions);
   if (*saveShow) return drakeward::RunSaveShow();
   if (*saveReset) return drakeward::RunSaveReset();
+#ifdef DRAKEWARD_WITH_CLIENT
+  if (*playCommand) return drakeward::RunPlay(play);
+  if (*renderCommand) return drakeward::RunRender(render);
+#endif
   return 0;
 }

@@ -1,11 +1,11 @@
 #include "client/client_log.h"
 
-#include <cstdio>
+#include "host/core/log.h"
 
 namespace client {
 
-void LogInfo(const std::string& line) { std::fprintf(stderr, "[client] %s\n", line.c_str()); }
-void LogWarning(const std::string& line) { std::fprintf(stderr, "[client] warning: %s\n", line.c_str()); }
-void LogError(const std::string& line) { std::fprintf(stderr, "[client] error: %s\n", line.c_str()); }
+void LogInfo(const std::string& line) { host::Log::Write(host::LogLevel::Info, "[client] " + line); }
+void LogWarning(const std::string& line) { host::Log::Write(host::LogLevel::Warning, "[client] " + line); }
+void LogError(const std::string& line) { host::Log::Write(host::LogLevel::Error, "[client] " + line); }
 
 }  // namespace client

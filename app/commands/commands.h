@@ -20,4 +20,24 @@ int RunScene(const RunOptions& options, RunExtensions& extensions);
 int RunSaveShow();
 int RunSaveReset();
 
+// The desktop client's commands (built with the client only).
+struct PlayOptions {
+  std::string scene;       // empty: TD_Sample when it exists, else the client's demo scene
+  float seconds = 0.0f;    // quit after this many seconds; 0 plays until the window closes
+  std::string screenshot;  // PNG of the last frame, written on quit
+  int width = 1280;        // window size, pixels
+  int height = 720;
+};
+int RunPlay(const PlayOptions& options);
+
+struct RenderOptions {
+  std::string scene;
+  float seconds = 0.0f;  // stepped headless on 1/60 s frames before the picture is drawn
+  std::string out;       // PNG
+  int width = 1280;      // pixels
+  int height = 720;
+  std::string script;  // timed inputs replayed while stepping, as `run --script` reads them
+};
+int RunRender(const RenderOptions& options);
+
 }  // namespace drakeward

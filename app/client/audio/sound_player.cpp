@@ -111,7 +111,9 @@ Voice SoundPlayer::Play(std::string_view clip, float volume, bool loop, std::str
   c.volume = std::clamp(volume, 0.0f, 1.0f);
   c.bus = BusIndex(bus);
   c.loop = loop;
+  c.paused = false;
   c.started = ++m_StartCount;
+  if (m_AllPaused) Mix_Pause(channel);
   ApplyVolume(channel);
   return {channel, c.generation};
 }
@@ -137,10 +139,22 @@ void SoundPlayer::SetVolume(Voice voice, float volume) {
 }
 
 void SoundPlayer::SetPaused(bool paused) {
-  if (paused)
+  m_AllPaused = paused;
+  if (paused) {
     Mix_Pause(-1);
-  else
-    Mix_Resume(-1);
+    return;
+  }
+  for (int i = 0; i < static_cast<int>(m_Channels.size()); ++i)
+    if (!m_Channels[i].paused) Mix_Resume(i);
+}
+
+void SoundPlayer::SetVoicePaused(Voice voice, bool paused) {
+  if (!Valid(voice)) return;
+  m_Channels[voice.channel].paused = paused;
+  if (paused)
+    Mix_Pause(voice.channel);
+  else if (!m_AllPaused)
+    Mix_Resume(voice.channel);
 }
 
 void SoundPlayer::SetBusVolumeDecibels(std::string_view bus, float decibels) {

@@ -53,7 +53,9 @@ class SoundPlayer {
   void StopAll();
   bool IsPlaying(Voice voice) const;
   void SetVolume(Voice voice, float volume);
-  void SetPaused(bool paused);  // every voice, e.g. while the game's time is stopped
+  void SetPaused(bool paused);  // every voice, e.g. while the inspector holds the game
+  // One voice (a source's Pause / UnPause); it stays paused through SetPaused(false).
+  void SetVoicePaused(Voice voice, bool paused);
 
   void SetBusVolumeDecibels(std::string_view bus, float decibels);
   float BusVolumeDecibels(std::string_view bus) const;
@@ -73,6 +75,7 @@ class SoundPlayer {
     float volume = 1.0f;
     int bus = 0;
     bool loop = false;
+    bool paused = false;  // on its own, apart from SetPaused
     std::uint64_t started = 0;  // start order, to find the oldest voice
   };
   struct StringHash {
@@ -90,6 +93,7 @@ class SoundPlayer {
   std::string m_Driver;
   bool m_Silent = false;
   bool m_Muted = false;
+  bool m_AllPaused = false;
   float m_Master = 1.0f;
   std::uint64_t m_StartCount = 0;
   std::vector<Channel> m_Channels;

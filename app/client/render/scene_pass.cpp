@@ -229,6 +229,10 @@ void ScenePass::Draw(const RenderFrame& frame, RenderStats& stats) {
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
+  // A view that mirrors (the host's left-handed world seen through a right-handed eye space) turns
+  // the meshes' outward counter-clockwise triangles clockwise on screen.
+  const bool mirrored = glm::determinant(glm::mat3(frame.camera.view)) < 0.0f;
+  glFrontFace(mirrored ? GL_CW : GL_CCW);
   DrawMeshes(frame, false, stats);
 
   glEnable(GL_BLEND);
@@ -243,6 +247,7 @@ void ScenePass::Draw(const RenderFrame& frame, RenderStats& stats) {
   DrawParticles(frame, stats);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  glFrontFace(GL_CCW);
   glBindVertexArray(0);
 }
 

@@ -1,0 +1,155 @@
+#include "client/game_client.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "client/audio/sound_player.h"
+#include "client/client_log.h"
+#include "client/inspector/imgui_layer.h"
+#include "client/inspector/inspector.h"
+#include "client/platform/gl_window.h"
+#include "client/scene/scene_view.h"
+#include "host/core/engine.h"
+#include "host/platform/application.h"
+
+namespace client {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+float Milliseconds(Clock::duration d) { return std::chrono::duration<float, std::milli>(d).count(); }
+
+// Longest frame the game is stepped by: after a stall (a breakpoint, a dragged window) the game
+// slows down instead of jumping.
+constexpr float k_MaxFrameSeconds = 0.1f;
+
+}  // namespace
+
+struct GameClient::Parts {
+  GlWindow window;
+  SceneView view;
+  SoundPlayer sound;
+  ImGuiLayer imgui;
+  Inspector inspector;
+  TimeControls controls;
+  InspectorReadings readings;
+  bool inspectorOpen = false;
+  std::string title;
+
+  explicit Parts(const GameClientOptions& o)
+      : window(WindowOptions{.width = o.width, .height = o.height, .vsync = o.vsync}),
+        view(RendererOptions{.spriteDirectory = (std::filesystem::path(o.contentDirectory) / "sprites").string()}),
+        sound(SoundOptions{.directory = (std::filesystem::path(o.contentDirectory) / "audio").string()}),
+        imgui(window.window(), window.context()) {}
+};
+
+GameClient::GameClient(const GameClientOptions& options)
+    : m_Options(options), m_Parts(std::make_unique<Parts>(options)) {
+  LogInfo(fmt::format("window on \"{}\", OpenGL renderer \"{}\", sound on \"{}\"", m_Parts->window.videoDriver(),
+                      m_Parts->window.rendererName(), m_Parts->sound.driver()));
+}
+
+GameClient::~GameClient() = default;
+
+int GameClient::Run(host::Engine& engine) {
+  Parts& p = *m_Parts;
+  engine.UseWallClock(true);
+  host::Application::ResetQuit();
+  const auto started = Clock::now();
+  auto last = started;
+  UpdateTitle(engine);
+  while (!host::Application::quitRequested()) {
+    const auto frameStart = Clock::now();
+    const float deltaTime = std::min(std::chrono::duration<float>(frameStart - last).count(), k_MaxFrameSeconds);
+    last = frameStart;
+    if (!HandleEvents(engine)) break;
+    RunFrame(engine, deltaTime);
+    if (m_Options.seconds > 0.0 && std::chrono::duration<double>(Clock::now() - started).count() >= m_Options.seconds)
+      break;
+    // No vsync to wait on (offscreen, or a driver that ignores it): hold to the target frame rate.
+    const int target = host::Application::targetFrameRate() > 0 ? host::Application::targetFrameRate() : 60;
+    if (p.window.headless() || !m_Options.vsync || host::Application::targetFrameRate() > 0) {
+      const auto next = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
+      std::this_thread::sleep_until(next);
+    }
+    p.readings.frameMilliseconds = Milliseconds(Clock::now() - frameStart);
+  }
+
+  int status = 0;
+  if (!m_Options.screenshot.empty()) {
+    if (auto error = WritePng(p.view.renderer().Capture(), m_Options.screenshot)) {
+      LogError(*error);
+      status = 1;
+    } else {
+      LogInfo("wrote " + m_Options.screenshot);
+    }
+  }
+  p.sound.StopAll();
+  return status;
+}
+
+bool GameClient::HandleEvents(host::Engine& engine) {
+  Parts& p = *m_Parts;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) return false;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1 && event.key.repeat == 0) {
+      p.inspectorOpen = !p.inspectorOpen;
+      continue;
+    }
+    if (p.inspectorOpen && p.imgui.ProcessEvent(event)) continue;
+  }
+  return true;
+}
+
+void GameClient::RunFrame(host::Engine& engine, float deltaTime) {
+  Parts& p = *m_Parts;
+  int width = 0, height = 0;
+  p.window.DrawableSize(width, height);
+  width = std::max(width, 1), height = std::max(height, 1);
+
+  const auto draw = [&] { p.view.Draw(engine, width, height); };
+  const auto stepStart = Clock::now();
+  const bool step = !p.controls.paused || p.controls.stepOnce;
+  if (step) {
+    // A single step while paused advances one 60 Hz frame, whatever the wall clock did.
+    engine.Step(p.controls.paused ? 1.0f / 60.0f : deltaTime, draw);
+    p.controls.stepOnce = false;
+  } else {
+    draw();
+  }
+  p.readings.stepMilliseconds =
+      Milliseconds(Clock::now() - stepStart) - p.view.prepareMilliseconds() - p.view.drawMilliseconds();
+  p.readings.prepareMilliseconds = p.view.prepareMilliseconds();
+  p.readings.drawMilliseconds = p.view.drawMilliseconds();
+  p.readings.drawCalls = p.view.renderer().stats().drawCalls;
+  p.readings.meshInstances = p.view.renderer().stats().meshInstances;
+  // Game time stopped by the game (a pause menu) keeps sound going: its buttons still click.
+  p.sound.SetPaused(p.controls.paused);
+
+  p.view.renderer().Present(width, height);
+  if (p.inspectorOpen) {
+    p.imgui.BeginFrame();
+    p.inspector.Draw(engine, p.readings, p.controls);
+    p.imgui.EndFrame();
+  }
+  p.window.Swap();
+  UpdateTitle(engine);
+}
+
+void GameClient::UpdateTitle(host::Engine& engine) {
+  const std::string title = fmt::format("Drakeward — {}", engine.activeScene().name());
+  if (title == m_Parts->title) return;
+  m_Parts->title = title;
+  SDL_SetWindowTitle(m_Parts->window.window(), title.c_str());
+}
+
+}  // namespace client
