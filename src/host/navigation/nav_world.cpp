@@ -8,8 +8,8 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
-#include "host/navigation/build/build_tiles.h"
-#include "host/navigation/build/carve_obstacles.h"
+#include "host/navigation/mesh_build/build_tiles.h"
+#include "host/navigation/mesh_build/carve_obstacles.h"
 #include "host/navigation/runtime/agent_motion.h"
 #include "host/navigation/runtime/agent_pool.h"
 #include "host/navigation/runtime/area_table.h"
@@ -203,6 +203,7 @@ void NavWorld::SetBuildSettings(const NavBuildSettings& settings) { m_Impl->def.
 
 // ---- Areas -----------------------------------------------------------------------------------
 
+void NavWorld::SetAreas(std::vector<NavAreaDefinition> areas) { m_Impl->areas.Replace(std::move(areas)); }
 int NavWorld::areaCount() const { return m_Impl->areas.count(); }
 int NavWorld::GetAreaFromName(std::string_view name) const { return m_Impl->areas.IndexOf(name); }
 const std::string& NavWorld::GetAreaName(int area) const { return m_Impl->areas.NameOf(area); }
@@ -390,6 +391,10 @@ void NavWorld::Step(float dt) {
   w.planner.Process(w.agents, w.planSettings, w.def.pathIterationsPerStep);
   w.agents.ForEach([&](std::uint32_t, AgentRecord& a) { w.motion.Move(a, dt); });
 }
+
+int NavWorld::pathIterationsPerStep() const { return m_Impl->def.pathIterationsPerStep; }
+void NavWorld::set_pathIterationsPerStep(int iterations) { m_Impl->def.pathIterationsPerStep = std::max(1, iterations); }
+void NavWorld::set_tileRebuildsPerStep(int tiles) { m_Impl->def.tileRebuildsPerStep = std::max(1, tiles); }
 
 // ---- Tools -----------------------------------------------------------------------------------
 

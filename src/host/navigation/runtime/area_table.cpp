@@ -2,12 +2,18 @@
 
 #include <DetourNavMeshQuery.h>
 
-#include "host/navigation/build/build_config.h"
+#include "host/navigation/mesh_build/build_config.h"
 
 namespace host::navigation {
 
 AreaTable::AreaTable(std::vector<NavAreaDefinition> areas) : m_Areas(std::move(areas)) {
   if (m_Areas.size() > static_cast<size_t>(kMaxAreas)) m_Areas.resize(kMaxAreas);
+}
+
+void AreaTable::Replace(std::vector<NavAreaDefinition> areas) {
+  m_Areas = std::move(areas);
+  if (m_Areas.size() > static_cast<size_t>(kMaxAreas)) m_Areas.resize(kMaxAreas);
+  ++m_Version;
 }
 
 int AreaTable::IndexOf(std::string_view name) const {

@@ -16,6 +16,8 @@ namespace host::navigation {
 class AreaTable {
  public:
   explicit AreaTable(std::vector<NavAreaDefinition> areas);
+  // A new table; filters configured from the old one see that they are stale.
+  void Replace(std::vector<NavAreaDefinition> areas);
 
   int count() const { return static_cast<int>(m_Areas.size()); }
   int IndexOf(std::string_view name) const;  // -1 when no area has that name

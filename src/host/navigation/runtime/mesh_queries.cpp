@@ -7,7 +7,7 @@
 #include <DetourNavMeshQuery.h>
 #include <glm/geometric.hpp>
 
-#include "host/navigation/build/build_config.h"
+#include "host/navigation/mesh_build/build_config.h"
 
 namespace host::navigation {
 

@@ -10,7 +10,7 @@
 #include <DetourNavMesh.h>
 #include <fmt/format.h>
 
-#include "host/navigation/build/build_config.h"
+#include "host/navigation/mesh_build/build_config.h"
 #include "host/navigation/runtime/area_table.h"
 
 namespace host::navigation {
