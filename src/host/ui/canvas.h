@@ -1,0 +1,48 @@
+#pragma once
+// Canvas: the root of a UI tree drawn over the screen (a screen-space overlay). Its rectangle covers
+// the whole screen in canvas units: one canvas unit is `scaleFactor` pixels.
+//  - ConstantPixelSize: the scale factor is `scaleFactor` as configured (1 = pixels).
+//  - ScaleWithScreenSize: the interface is designed for `referenceResolution`; the scale blends
+//    (in log space) between screen width / reference width and screen height / reference height by
+//    `matchWidthOrHeight` (0 width, 1 height), so a layout keeps its proportions on any screen.
+// Root canvases are drawn in `sortingOrder` (higher on top; equal orders in the order they were
+// enabled), and hit-tested the other way round. A canvas below another canvas is a nested canvas:
+// it is laid out and drawn in place; disabling it hides its part of the tree (the entities stay
+// active), which is how panels with their own canvas are shown and hidden.
+
+#include <glm/glm.hpp>
+
+#include "host/ui/ui_behaviour.h"
+
+namespace host {
+
+enum class RenderMode { ScreenSpaceOverlay };
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+class Canvas final : public UIBehaviour {
+ public:
+  static void Register(TypeRegistry& registry);
+  unsigned uiRoles() const override { return k_CanvasRole; }
+
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  int sortingOrder = 0;
+  CanvasScaleMode uiScaleMode = CanvasScaleMode::ConstantPixelSize;
+  glm::vec2 referenceResolution{800.0f, 600.0f};
+  float matchWidthOrHeight = 0.0f;
+
+  // Pixels per canvas unit for a screen of the given size (the current screen when not given).
+  float ScaleFactorFor(glm::vec2 screenSize) const;
+  float scaleFactor() const;
+  void set_scaleFactor(float factor) { m_ScaleFactor = factor; }
+  // True when no canvas sits above this one.
+  bool isRootCanvas() const;
+  Canvas* rootCanvas() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  float m_ScaleFactor = 1.0f;
+};
+
+}  // namespace host
