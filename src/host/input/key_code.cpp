@@ -7,12 +7,12 @@
 namespace host {
 namespace {
 
-struct KeyName {
+struct NamedKey {
   KeyCode key;
   std::string_view name;
 };
 
-constexpr KeyName k_Names[] = {
+constexpr NamedKey k_Names[] = {
     {KeyCode::None, "none"},          {KeyCode::Escape, "escape"},         {KeyCode::Space, "space"},
     {KeyCode::Return, "return"},      {KeyCode::Backspace, "backspace"},   {KeyCode::Tab, "tab"},
     {KeyCode::Delete, "delete"},      {KeyCode::Home, "home"},             {KeyCode::End, "end"},
@@ -40,7 +40,7 @@ static_assert(std::size(k_Names) == static_cast<std::size_t>(k_KeyCount), "every
 std::optional<KeyCode> KeyFromName(std::string_view name) {
   std::string lower(name);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (const KeyName& entry : k_Names)
+  for (const NamedKey& entry : k_Names)
     if (entry.name == lower) return entry.key;
   return std::nullopt;
 }
