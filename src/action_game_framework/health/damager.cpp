@@ -1,0 +1,30 @@
+#include "action_game_framework/health/damager.h"
+
+#include "host/content/type_registry.h"
+#include "host/core/entity.h"
+
+namespace ActionGameFramework::Health {
+
+void Damager::Register(host::TypeRegistry& registry) {
+  registry.Type<Damager>("ActionGameFramework.Health.Damager")
+      .Base<host::Behaviour>()
+      .Property<float>(
+          "damage", [](const Damager& d) { return d.m_Damage; }, [](Damager& d, float value) { d.m_Damage = value; })
+      .Field("chanceToSpawnCollisionPrefab", &Damager::chanceToSpawnCollisionPrefab)
+      .Field("alignment", &Damager::alignment)
+      .Method("SetDamage", &Damager::SetDamage);
+}
+
+void Damager::SetDamage(float damageAmount) {
+  if (damageAmount < 0.0f) return;
+  m_Damage = damageAmount;
+}
+
+void Damager::HasDamaged(glm::vec3 point, Core::Health::IAlignmentProvider*) { hasDamaged.SafelyRaise(point); }
+
+Core::Health::IAlignmentProvider* Damager::alignmentProvider() const {
+  if (!alignment.objectReference) return nullptr;
+  return alignment.GetInterface();
+}
+
+}  // namespace ActionGameFramework::Health
