@@ -92,7 +92,7 @@ unsigned int ObstacleSet::Carve(dtTileCache& cache, const NavObstacleShape& shap
       const float yaw = std::atan2(forward.x, forward.z);
       const float center[3] = {shape.center.x, shape.center.y - drop * 0.5f, shape.center.z};
       const float halfExtents[3] = {half.x + grow, half.y + drop * 0.5f, half.z + grow};
-      status = cache.addBoxObstacle(center, halfExtents, -yaw, &ref);
+      status = cache.addBoxObstacle(center, halfExtents, yaw, &ref);
     } else {
       glm::vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
       for (int i = 0; i < 8; ++i) {

@@ -13,6 +13,7 @@ namespace host::navigation {
 namespace {
 
 constexpr float kArriveEpsilon = 1e-3f;
+constexpr float kStopInside = 0.01f;
 constexpr float kPi = 3.14159265358979f;
 
 glm::vec3 CornerAt(const float* corners, int i) {
@@ -147,8 +148,10 @@ void AgentMotion::Move(AgentRecord& a, float dt) {
     previous = c;
   }
   const bool endInSight = n == 0 || (m_CornerFlags[n - 1] & DT_STRAIGHTPATH_END) != 0;
-  // A cut-short path is walked to its very end, where the new path will pick the agent up.
-  const float stop = a.cutShort ? 0.0f : std::max(a.params.stoppingDistance, 0.0f);
+  // A cut-short path is walked to its very end, where the new path will pick the agent up. Agents
+  // come to rest a hair inside their stopping distance, so that "closer than the stopping distance"
+  // holds where they stand.
+  const float stop = a.cutShort ? 0.0f : std::max(a.params.stoppingDistance - kStopInside, 0.0f);
   if (endInSight && total <= stop + kArriveEpsilon) {
     Arrive(a);
     return;
