@@ -75,7 +75,9 @@ glm::vec3 ShapeClosestPoint(const ScaledShape& shape, const Pose& frame, const g
       Overloaded{
           [&](const ScaledBox& box) {
             const glm::vec3 local = inverse * (point - frame.position) - box.center;
-            return toWorld(glm::clamp(local, -box.halfExtents, box.halfExtents) + box.center);
+            const glm::vec3 clamped = glm::clamp(local, -box.halfExtents, box.halfExtents);
+            if (clamped == local) return point;  // inside: exactly the point, not a rounded copy
+            return toWorld(clamped + box.center);
           },
           [&](const ScaledSphere& sphere) {
             const glm::vec3 local = inverse * (point - frame.position) - sphere.center;

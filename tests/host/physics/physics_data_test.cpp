@@ -1,0 +1,157 @@
+// Physics components from scene data, layer masks and names, and collider geometry.
+#include <gmock/gmock.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "host/content/content_store.h"
+#include "host/content/field_codec.h"
+#include "host/core/errors.h"
+#include "host/physics/layer_mask.h"
+#include "host/physics/physics_settings.h"
+#include "physics_test_support.h"
+
+namespace {
+
+using physics_testing::Body;
+
+class PhysicsDataTest : public physics_testing::PhysicsTest {};
+
+TEST_F(PhysicsDataTest, SceneDataConfiguresCollidersAndBodiesByFieldName) {
+  host::StagedEntities staged = host::ContentStore::Current().StageEntities(host::Json::parse(R"([
+      {"name": "Grunt", "layer": "Enemies", "transform": {"position": [1, 0, 2]},
+       "components": [
+         {"type": "Rigidbody", "isKinematic": true, "useGravity": false, "mass": 3, "velocity": [0, 0, 2],
+          "freezeRotation": false},
+         {"type": "CapsuleCollider", "center": [0, 1, 0], "radius": 0.4, "height": 2, "direction": "Y"},
+         {"type": "SphereCollider", "center": [0, 2, 0], "radius": 0.25, "isTrigger": true},
+         {"type": "BoxCollider", "size": [1, 2, 3], "enabled": false}]}])"),
+                                                                            "level.json");
+  host::Entity* grunt = staged.roots[0];
+  engine->Adopt(std::move(staged.entities), staged.roots, engine->activeScene());
+
+  EXPECT_EQ(grunt->layer(), 8);
+  const auto* body = grunt->GetComponent<host::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_TRUE(body->isKinematic());
+  EXPECT_FALSE(body->useGravity());
+  EXPECT_FLOAT_EQ(body->mass(), 3.0f);
+  EXPECT_EQ(body->velocity(), glm::vec3(0, 0, 2));
+  EXPECT_FALSE(body->freezeRotation());
+  const auto* capsule = grunt->GetComponent<host::CapsuleCollider>();
+  EXPECT_FLOAT_EQ(capsule->radius(), 0.4f);
+  EXPECT_EQ(capsule->direction(), 1);
+  EXPECT_EQ(capsule->attachedRigidbody(), body);
+  const auto* sphere = grunt->GetComponent<host::SphereCollider>();
+  EXPECT_TRUE(sphere->isTrigger());
+  EXPECT_EQ(sphere->center(), glm::vec3(0, 2, 0));
+  EXPECT_FALSE(grunt->GetComponent<host::BoxCollider>()->enabled());
+  EXPECT_EQ(host::PhysicsSystem::Current().colliderCount(), 2);  // the disabled box is not in the world
+  EXPECT_EQ(host::PhysicsSystem::Current().bodyCount(), 1);
+
+  // Found by an enemy query at the capsule's height.
+  std::array<host::Collider*, 4> found{};
+  EXPECT_EQ(host::Physics::OverlapSphereNonAlloc({1, 1, 2}, 0.1f, found, host::LayerMask::GetMask("Enemies")), 1);
+  EXPECT_EQ(found[0], capsule);
+}
+
+TEST_F(PhysicsDataTest, BadPhysicsFieldsAreErrorsThatNameTheField) {
+  const struct {
+    const char* component;
+    const char* message;
+  } cases[] = {
+      {R"({"type": "CapsuleCollider", "direction": "W"})", "direction"},
+      {R"({"type": "SphereCollider", "radius": "big"})", "radius"},
+      {R"({"type": "Rigidbody", "velocity": [1, 2]})", "velocity"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.component);
+    const std::string scene = std::string(R"([{"name": "Thing", "components": [)") + c.component + "]}]";
+    try {
+      host::ContentStore::Current().StageEntities(host::Json::parse(scene), "level.json");
+      ADD_FAILURE() << "loaded";
+    } catch (const host::ContentError& error) {
+      EXPECT_THAT(error.what(), ::testing::HasSubstr("level.json"));
+      EXPECT_THAT(error.what(), ::testing::HasSubstr(c.message));
+    }
+  }
+}
+
+class NoReferences : public host::LoadContext {
+ public:
+  host::Object* ResolveReference(const host::Json&) override { return nullptr; }
+  std::string ResolveSceneName(const host::Json&) override { return {}; }
+};
+
+TEST_F(PhysicsDataTest, LayerMasksReadFromNumbersNamesAndLists) {
+  // Names come from data/assets/physics/layers.json.
+  EXPECT_EQ(host::LayerMask::NameToLayer("Enemies"), 8);
+  EXPECT_EQ(host::LayerMask::LayerToName(9), "Towers");
+  EXPECT_EQ(host::LayerMask::NameToLayer("Nowhere"), -1);
+  EXPECT_EQ(host::LayerMask::GetMask("Enemies", "Towers", "Nowhere").value(), 0x300u);
+
+  const struct {
+    const char* json;
+    std::uint32_t bits;
+  } good[] = {{"5", 5u}, {"-1", 0xFFFFFFFFu}, {R"("Enemies")", 0x100u}, {R"(["Enemies", "Towers", 0])", 0x301u}};
+  NoReferences context;
+  for (const auto& c : good) {
+    SCOPED_TRACE(c.json);
+    host::LayerMask mask;
+    host::FieldCodec<host::LayerMask>::Read(host::Json::parse(c.json), mask, context);
+    EXPECT_EQ(mask.value(), c.bits);
+  }
+  const struct {
+    const char* json;
+    const char* message;
+  } bad[] = {{R"("Nowhere")", "no layer is named \"Nowhere\""}, {R"(["Enemies", 40])", "no layer 40"},
+             {"true", "a layer mask"}, {"4294967296", "32 bits"}};
+  for (const auto& c : bad) {
+    SCOPED_TRACE(c.json);
+    host::LayerMask mask;
+    try {
+      host::FieldCodec<host::LayerMask>::Read(host::Json::parse(c.json), mask, context);
+      ADD_FAILURE() << "read";
+    } catch (const host::FieldError& error) {
+      EXPECT_THAT(error.message(), ::testing::HasSubstr(c.message));
+    }
+  }
+}
+
+TEST_F(PhysicsDataTest, FaultyLayerSettingsAreRejectedWithoutApplyingAnything) {
+  host::PhysicsSettings duplicate;
+  duplicate.layers = {"Default", "Enemies", "Enemies"};
+  EXPECT_THROW(duplicate.OnLoaded(), host::ContentError);
+  host::PhysicsSettings unknownPair;
+  unknownPair.layers = {"Default", "Enemies"};
+  unknownPair.ignoredLayerPairs = {{"Enemies", "Ghosts"}};
+  try {
+    unknownPair.OnLoaded();
+    ADD_FAILURE() << "accepted";
+  } catch (const host::ContentError& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("ignoredLayerPairs\": [0].layerB: no layer is named \"Ghosts\""));
+  }
+  EXPECT_EQ(host::LayerMask::NameToLayer("Enemies"), 8);  // the shipped names stay
+}
+
+TEST_F(PhysicsDataTest, BoundsAndClosestPointFollowTheTransform) {
+  host::Entity& entity = Place("Block", {1, 0, 0});
+  entity.transform().set_rotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+  entity.transform().set_localScale({2, 2, 2});
+  auto& box = entity.AddComponent<host::BoxCollider>();
+  box.set_size({1, 1, 2});  // world size (4, 2, 2) after turning and scaling
+
+  const host::Bounds bounds = box.bounds();
+  EXPECT_NEAR(glm::distance(bounds.center, glm::vec3(1, 0, 0)), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::distance(bounds.extents, glm::vec3(2, 1, 1)), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::distance(box.ClosestPoint({10, 0, 0}), glm::vec3(3, 0, 0)), 0.0f, 1e-5f);
+  EXPECT_EQ(box.ClosestPoint({1.5f, 0.5f, 0}), glm::vec3(1.5f, 0.5f, 0));  // inside: itself
+
+  auto& capsule = Place("Pill", {0, 0, 5}).AddComponent<host::CapsuleCollider>();
+  capsule.set_direction(0);  // 2 long along x, radius 0.5
+  EXPECT_NEAR(glm::distance(capsule.bounds().extents, glm::vec3(1, 0.5f, 0.5f)), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::distance(capsule.ClosestPoint({0, 3, 5}), glm::vec3(0, 0.5f, 5)), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::distance(capsule.ClosestPoint({3, 0, 5}), glm::vec3(1, 0, 5)), 0.0f, 1e-5f);
+  EXPECT_THROW(capsule.set_direction(3), host::ArgumentOutOfRangeError);
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// Raycasts, sphere casts and sphere overlaps: shapes, layer masks, triggers and buffer limits.
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <set>
+
+#include "physics_test_support.h"
+
+namespace {
+
+using physics_testing::Body;
+using host::Physics;
+using host::Ray;
+
+class QueriesTest : public physics_testing::PhysicsTest {
+ protected:
+  host::Entity& Box(const std::string& name, const glm::vec3& position, const glm::vec3& size, int layer = 0) {
+    host::Entity& entity = Place(name, position, layer);
+    entity.AddComponent<host::BoxCollider>().set_size(size);
+    return entity;
+  }
+  host::Entity& Capsule(const std::string& name, const glm::vec3& position, float radius, float height, int direction) {
+    host::Entity& entity = Place(name, position);
+    auto& capsule = entity.AddComponent<host::CapsuleCollider>();
+    capsule.set_radius(radius);
+    capsule.set_height(height);
+    capsule.set_direction(direction);
+    return entity;
+  }
+  static std::string NameOf(const std::optional<host::RaycastHit>& hit) {
+    return hit ? hit->collider->entity().name() : "nothing";
+  }
+};
+
+TEST_F(QueriesTest, RaysHitBoxesSpheresAndCapsulesAtTheirSurfaces) {
+  Box("Box", {0, 0, 10}, {2, 2, 2});
+  AddSphere(Place("Sphere", {5, 0, 10}), 1.0f);
+  Capsule("Upright", {-5, 0, 10}, 0.5f, 3.0f, 1);
+  Capsule("Lengthwise", {-10, 0, 10}, 0.5f, 3.0f, 2);
+  host::Entity& scaled = Place("Scaled", {10, 0, 10});
+  scaled.transform().set_localScale({1, 1, 3});
+  scaled.AddComponent<host::BoxCollider>();
+
+  const struct {
+    const char* name;
+    Ray ray;
+    float distance;
+    glm::vec3 normal;
+  } cases[] = {
+      {"Box", Ray({0, 0, 0}, {0, 0, 1}), 9.0f, {0, 0, -1}},
+      {"Box", Ray({0, 5, 10}, {0, -1, 0}), 4.0f, {0, 1, 0}},
+      {"Sphere", Ray({5, 0, 0}, {0, 0, 1}), 9.0f, {0, 0, -1}},
+      {"Upright", Ray({-5, 0, 0}, {0, 0, 1}), 9.5f, {0, 0, -1}},
+      {"Upright", Ray({-5, 5, 10}, {0, -1, 0}), 3.5f, {0, 1, 0}},
+      {"Lengthwise", Ray({-10, 0, 0}, {0, 0, 1}), 8.5f, {0, 0, -1}},
+      {"Scaled", Ray({10, 0, 0}, {0, 0, 1}), 8.5f, {0, 0, -1}},
+  };
+  // Bullet's convex ray test converges to within a few thousandths of a unit.
+  constexpr float k_Tolerance = 3e-3f;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto hit = Physics::Raycast(c.ray);
+    ASSERT_EQ(NameOf(hit), c.name);
+    EXPECT_NEAR(hit->distance, c.distance, k_Tolerance);
+    EXPECT_NEAR(glm::distance(hit->point, c.ray.GetPoint(c.distance)), 0.0f, k_Tolerance);
+    EXPECT_NEAR(glm::distance(hit->normal, c.normal), 0.0f, k_Tolerance);
+  }
+  EXPECT_EQ(NameOf(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), 8.9f)), "nothing");  // too short
+  EXPECT_EQ(NameOf(Physics::Raycast(Ray({0, 0, 10}, {0, 0, 1}))), "nothing");      // starts inside
+  EXPECT_EQ(NameOf(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 0}))), "nothing");       // no direction
+}
+
+TEST_F(QueriesTest, EveryQueryHonoursItsLayerMaskAndTriggerSetting) {
+  // A row of three colliders on the z axis: near on layer 8, middle on layer 9, far a trigger on 9.
+  Box("Near", {0, 0, 5}, {1, 1, 1}, 8);
+  Box("Middle", {0, 0, 7}, {1, 1, 1}, 9);
+  host::Entity& far = Box("Far", {0, 0, 9}, {1, 1, 1}, 9);
+  far.GetComponent<host::BoxCollider>()->set_isTrigger(true);
+  const Ray ray({0, 0, 0}, {0, 0, 1});
+  using Query = std::function<std::set<std::string>(host::LayerMask, host::QueryTriggerInteraction)>;
+  const auto names = [](auto begin, auto end, auto name) {
+    std::set<std::string> out;
+    for (auto it = begin; it != end; ++it) out.insert(name(*it));
+    return out;
+  };
+  const std::pair<const char*, Query> queries[] = {
+      {"Raycast", [&](host::LayerMask m, host::QueryTriggerInteraction t) {
+         const auto hit = Physics::Raycast(ray, 100.0f, m, t);
+         return hit ? std::set<std::string>{NameOf(hit)} : std::set<std::string>{};
+       }},
+      {"RaycastAll", [&](host::LayerMask m, host::QueryTriggerInteraction t) {
+         const auto hits = Physics::RaycastAll(ray, 100.0f, m, t);
+         return names(hits.begin(), hits.end(), [](const host::RaycastHit& h) { return h.collider->entity().name(); });
+       }},
+      {"SphereCast", [&](host::LayerMask m, host::QueryTriggerInteraction t) {
+         const auto hit = Physics::SphereCast(ray, 0.2f, 100.0f, m, t);
+         return hit ? std::set<std::string>{NameOf(hit)} : std::set<std::string>{};
+       }},
+      {"OverlapSphereNonAlloc", [&](host::LayerMask m, host::QueryTriggerInteraction t) {
+         std::array<host::Collider*, 8> buffer{};
+         const int count = Physics::OverlapSphereNonAlloc({0, 0, 7}, 2.6f, buffer, m, t);
+         return names(buffer.begin(), buffer.begin() + count, [](host::Collider* c) { return c->entity().name(); });
+       }},
+  };
+  const host::LayerMask layer9 = host::LayerMask::Of(9);
+  const auto collide = host::QueryTriggerInteraction::Collide;
+  const auto ignore = host::QueryTriggerInteraction::Ignore;
+  const std::set<std::string> nearest{"Near"}, all{"Near", "Middle", "Far"}, onNine{"Middle", "Far"};
+  for (const auto& [name, query] : queries) {
+    SCOPED_TRACE(name);
+    const bool single = std::string(name) == "Raycast" || std::string(name) == "SphereCast";
+    EXPECT_EQ(query(Physics::AllLayers, collide), single ? nearest : all);
+    EXPECT_EQ(query(layer9, collide), single ? std::set<std::string>{"Middle"} : onNine);
+    EXPECT_EQ(query(layer9, ignore), std::set<std::string>{"Middle"});
+    EXPECT_EQ(query(host::LayerMask::Of(9) & ~host::LayerMask::Of(9), collide), std::set<std::string>{});
+  }
+  // UseGlobal follows queriesHitTriggers.
+  Physics::set_queriesHitTriggers(false);
+  EXPECT_EQ(Physics::RaycastAll(ray, 100.0f, layer9).size(), 1u);
+}
+
+TEST_F(QueriesTest, RaycastAllListsHitsNearestFirst) {
+  for (int i = 0; i < 5; ++i) Box("Box" + std::to_string(i), {0, 0, 10.0f - 2.0f * static_cast<float>(i)}, {1, 1, 1});
+  const auto hits = Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1}));
+  ASSERT_EQ(hits.size(), 5u);
+  for (std::size_t i = 1; i < hits.size(); ++i) EXPECT_LT(hits[i - 1].distance, hits[i].distance);
+  EXPECT_EQ(hits.front().collider->entity().name(), "Box4");
+  std::array<host::RaycastHit, 2> two;
+  EXPECT_EQ(Physics::RaycastNonAlloc(Ray({0, 0, 0}, {0, 0, 1}), two), 2);
+  EXPECT_EQ(two[1].collider->entity().name(), "Box3");
+}
+
+TEST_F(QueriesTest, ASphereCastFindsWhatTheRayAloneMisses) {
+  Box("Box", {0, 0, 10}, {2, 2, 2});
+  const Ray grazing({1.3f, 0, 0}, {0, 0, 1});  // passes 0.3 beside the box
+  EXPECT_FALSE(Physics::Raycast(grazing).has_value());
+  const auto hit = Physics::SphereCast(grazing, 0.5f);
+  ASSERT_TRUE(hit.has_value());
+  // The sphere meets the box's edge (rounded by Bullet's collision margin, at most 0.04).
+  EXPECT_NEAR(hit->distance, 9.0f - 0.4f, 0.04f);
+  EXPECT_NEAR(hit->point.x, 1.0f, 0.04f);
+
+  const auto headOn = Physics::SphereCast(Ray({0, 0, 0}, {0, 0, 1}), 0.5f);
+  ASSERT_TRUE(headOn.has_value());
+  EXPECT_NEAR(headOn->distance, 8.5f, 0.02f);
+  EXPECT_NEAR(glm::distance(headOn->point, glm::vec3(0, 0, 9)), 0.0f, 0.02f);
+  EXPECT_NEAR(headOn->normal.z, -1.0f, 1e-3f);
+  // A sphere that starts overlapping the box does not report it.
+  EXPECT_FALSE(Physics::SphereCast(Ray({0, 0, 8.8f}, {0, 0, 1}), 0.5f).has_value());
+}
+
+TEST_F(QueriesTest, OverlapSphereFillsAtMostItsBufferWithCollidersThatTouch) {
+  for (int i = 0; i < 10; ++i) {
+    AddSphere(Place("Ball" + std::to_string(i), {static_cast<float>(i) * 0.3f, 0, 0}), 0.2f);
+  }
+  AddSphere(Place("Outside", {0, 3, 0}), 0.5f);  // its box overlaps the query's, the sphere does not
+
+  std::array<host::Collider*, 4> small{};
+  EXPECT_EQ(Physics::OverlapSphereNonAlloc({1.35f, 0, 0}, 2.6f, small), 4);
+  std::set<host::Collider*> distinct(small.begin(), small.end());
+  EXPECT_EQ(distinct.size(), 4u);
+  EXPECT_EQ(distinct.count(nullptr), 0u);
+
+  std::array<host::Collider*, 16> large{};
+  EXPECT_EQ(Physics::OverlapSphereNonAlloc({1.35f, 0, 0}, 2.6f, large), 10);
+  EXPECT_EQ(Physics::OverlapSphere({0, 2.0f, 0}, 0.55f).size(), 1u);    // touches only "Outside"
+  EXPECT_EQ(Physics::OverlapSphereNonAlloc({1.35f, 0, 0}, 2.6f, std::span<host::Collider*>{}), 0);
+}
+
+TEST_F(QueriesTest, QueriesSeeMovesAfterTheNextStepAndForgetDisabledColliders) {
+  host::Entity& box = Box("Box", {0, 0, 10}, {2, 2, 2});
+  const Ray ray({0, 0, 0}, {0, 0, 1});
+  ASSERT_TRUE(Physics::Raycast(ray).has_value());  // colliders count as soon as they are enabled
+  box.transform().set_position({0, 10, 10});
+  FixedSteps(1);
+  EXPECT_FALSE(Physics::Raycast(ray).has_value());
+  box.transform().set_position({0, 0, 10});
+  FixedSteps(1);
+  ASSERT_TRUE(Physics::Raycast(ray).has_value());
+  box.GetComponent<host::BoxCollider>()->set_enabled(false);
+  EXPECT_FALSE(Physics::Raycast(ray).has_value());
+}
+
+}  // namespace
