@@ -26,8 +26,8 @@ std::string CheckSettings(const NavMeshSurface& s) {
   if (!(s.maxClimb >= 0.0f)) return fmt::format("{}: maxClimb must not be negative (it is {})", SurfaceName(s), s.maxClimb);
   if (!(s.maxSlope >= 0.0f && s.maxSlope < 90.0f))
     return fmt::format("{}: maxSlope must be from 0 to below 90 degrees (it is {})", SurfaceName(s), s.maxSlope);
-  if (s.tileSize < 16 || s.tileSize > 1024)
-    return fmt::format("{}: tileSize must be from 16 to 1024 cells (it is {})", SurfaceName(s), s.tileSize);
+  if (s.tileSize < 16 || s.tileSize > 255)
+    return fmt::format("{}: tileSize must be from 16 to 255 cells (it is {})", SurfaceName(s), s.tileSize);
   return {};
 }
 
