@@ -128,7 +128,8 @@ class GameManagerBase : public Core::Utilities::PersistentSingleton<TGameManager
 
  public:
   // On creation: the singleton registration (a later copy destroys its own entity), then the
-  // store is loaded. A rejected copy loads the file too, but never becomes `instance`.
+  // store is loaded. A rejected copy loads the file too, but never becomes `instance` and never
+  // writes.
   void Awake() override {
     Core::Utilities::PersistentSingleton<TGameManager>::Awake();
     m_IsInstance = TGameManager::instance() == static_cast<TGameManager*>(this);
