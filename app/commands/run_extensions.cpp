@@ -1,10 +1,12 @@
 #include "commands/run_extension.h"
+#include "commands/run_nav_dump.h"
 
 namespace drakeward {
 
 // One line per feature: `extensions.push_back(MakeXxxRunExtension());`, declared in its header.
 RunExtensions MakeRunExtensions() {
   RunExtensions extensions;
+  extensions.push_back(MakeNavDumpRunExtension());
   return extensions;
 }
 

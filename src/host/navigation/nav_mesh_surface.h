@@ -1,8 +1,10 @@
 #pragma once
 // NavMeshSurface: the walkable ground of a scene. When the scene has loaded (before the first frame
 // that needs it) the enabled surfaces build one tiled navigation mesh from their source geometry:
-// - the solid (non-trigger) box, sphere and capsule colliders of the surface's own hierarchy
-//   (`collectObjects` Children) or of every entity in `layerMask` (`collectObjects` All);
+// - the solid (non-trigger), static (no Rigidbody) box, sphere and capsule colliders of the
+//   surface's own hierarchy (`collectObjects` Children) or of every loaded entity (`collectObjects`
+//   All), on the layers of `layerMask`; entities that carry a NavMeshAgent or a NavMeshObstacle are
+//   left out (they move or carve at run time);
 // - the surface's own `boxes`, in its entity's frame (ground that has no collider).
 // An upward face no steeper than `maxSlope` is walkable; all geometry blocks. A NavMeshModifier on
 // an entity leaves its hierarchy out of the build or gives it another area.
@@ -20,6 +22,7 @@
 #include <glm/vec3.hpp>
 
 #include "host/core/behaviour.h"
+#include "host/physics/layer_mask.h"
 
 namespace host {
 
@@ -51,7 +54,7 @@ class NavMeshSurface : public Behaviour {
   float cellSize = 0.2f;   // horizontal precision of the mesh (smaller is finer and slower to build)
   int tileSize = 48;       // cells per tile side; carving rebuilds whole tiles
   NavMeshCollectObjects collectObjects = NavMeshCollectObjects::Children;
-  int layerMask = -1;      // layers whose colliders count (both collection modes)
+  LayerMask layerMask = LayerMask::all();  // layers whose colliders count (both collection modes)
   int defaultArea = 0;     // area of the geometry no modifier overrides
   std::vector<NavMeshArea> areas;
   std::vector<NavMeshBox> boxes;

@@ -48,19 +48,16 @@ std::string MergeAreas(const NavMeshSurface& s, std::vector<NavAreaDefinition>& 
   return {};
 }
 
-bool InLayerMask(const Entity& entity, int layerMask) {
-  return (static_cast<unsigned int>(layerMask) >> entity.layer()) & 1u;
-}
 
 // Depth first through an entity's hierarchy, carrying the modifiers' area down.
-void GatherTree(const Entity& entity, int area, int layerMask, NavGeometry& geometry) {
+void GatherTree(const Entity& entity, int area, LayerMask layerMask, NavGeometry& geometry) {
   if (!entity.activeInHierarchy()) return;
   if (const NavMeshModifier* modifier = entity.GetComponent<NavMeshModifier>();
       modifier && modifier->enabled()) {
     if (modifier->ignoreFromBuild) return;
     if (modifier->overrideArea) area = modifier->area;
   }
-  if (InLayerMask(entity, layerMask)) AddColliderGeometry(entity, area, geometry);
+  if (layerMask.Contains(entity.layer())) AddColliderGeometry(entity, area, geometry);
   for (const Transform* child : entity.transform().children()) GatherTree(child->entity(), area, layerMask, geometry);
 }
 

@@ -13,6 +13,7 @@
 #include "host/navigation/nav_mesh_surface.h"
 #include "host/navigation/navigation_system.h"
 #include "host/navigation/register_navigation_types.h"
+#include "host/physics/register_physics_types.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -30,7 +31,10 @@ constexpr const char* k_Level = R"([
 
 class NavComponentsTest : public testing_support::EngineTest {
  protected:
-  NavComponentsTest() { host::RegisterNavigationTypes(host::TypeRegistry::Global()); }
+  NavComponentsTest() {
+    host::RegisterPhysicsTypes(host::TypeRegistry::Global());
+    host::RegisterNavigationTypes(host::TypeRegistry::Global());
+  }
 
   void Load(const std::string& json) {
     host::StagedEntities staged = host::ContentStore::Current().StageEntities(host::Json::parse(json), "level.json");
@@ -72,6 +76,47 @@ TEST_F(NavComponentsTest, TheSceneBuildsItsMeshAndTheAgentWalksItsEntityThere) {
   EXPECT_FALSE(agent.hasPath());
   EXPECT_NEAR(t.position().z, 8.0f, 0.02f);
   EXPECT_EQ(agent.remainingDistance(), 0.0f);
+}
+
+TEST_F(NavComponentsTest, TheSurfaceBuildsFromTheStaticCollidersOfItsHierarchy) {
+  Load(R"([
+    {"name": "Level", "components": [{"type": "NavMeshSurface", "areas": [{"name": "Mud", "cost": 3}]}],
+     "children": [
+       {"name": "Floor", "transform": {"position": [0, -0.5, 0]},
+        "components": [{"type": "BoxCollider", "size": [30, 1, 30]}]},
+       {"name": "MudPatch", "transform": {"position": [8, 0, 8]},
+        "components": [{"type": "BoxCollider", "size": [6, 0.2, 6]},
+                       {"type": "NavMeshModifier", "overrideArea": true, "area": 3}]},
+       {"name": "Rock", "transform": {"position": [-8, 1, 0]}, "components": [{"type": "SphereCollider", "radius": 1}]},
+       {"name": "Crate", "transform": {"position": [0, 1, -8]},
+        "components": [{"type": "BoxCollider", "size": [2, 2, 2]}, {"type": "Rigidbody", "isKinematic": true}]},
+       {"name": "Tower", "transform": {"position": [0, 1, 8]},
+        "components": [{"type": "BoxCollider", "size": [2, 2, 2]}, {"type": "NavMeshObstacle", "size": [2, 2, 2]}]},
+       {"name": "Hidden", "transform": {"position": [8, 1, -8]},
+        "components": [{"type": "BoxCollider", "size": [2, 2, 2]}, {"type": "NavMeshModifier", "ignoreFromBuild": true}]},
+       {"name": "Trigger", "transform": {"position": [-8, 1, -8]},
+        "components": [{"type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true}]}]},
+    {"name": "Outside", "transform": {"position": [0, 1, 0]}, "components": [{"type": "BoxCollider", "size": [2, 2, 2]}]}
+  ])");
+  Step();
+  struct Case {
+    const char* what;
+    glm::vec3 at;
+    bool walkable;
+  };
+  const Case cases[] = {
+      {"open floor", {4, 0, 0}, true},
+      {"under the rock", {-8, 0, 0}, false},
+      {"under a body's crate (it may move)", {0, 0, -8}, true},
+      {"under a carving tower's collider (the obstacle carves it)", {0, 0, 8}, true},
+      {"under an ignored collider", {8, 0, -8}, true},
+      {"under a trigger", {-8, 0, -8}, true},
+      {"under a collider outside the surface's hierarchy", {0, 0, 0}, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Walkable(c.at), c.walkable) << c.what;
+  host::NavMeshHit hit;
+  ASSERT_TRUE(host::NavMesh::SamplePosition({8, 0.1f, 8}, hit, 0.5f, host::NavMesh::AllAreas));
+  EXPECT_EQ(hit.mask, 1 << 3) << "the mud patch's top";
 }
 
 TEST_F(NavComponentsTest, AnObstacleCarvesWhileEnabledAndFollowsItsEntity) {
