@@ -5,10 +5,13 @@
 #include "core/game/register_types.h"
 #include "core/health/register_types.h"
 #include "core/utilities/register_types.h"
+#include "host/animation/register_animation_types.h"
+#include "host/audio/register_audio_types.h"
 #include "host/content/register_host_types.h"
 #include "host/content/type_registry.h"
 #include "host/navigation/register_navigation_types.h"
 #include "host/physics/register_physics_types.h"
+#include "host/render/register_render_types.h"
 #include "samples/spark_fountain.h"
 #include "tower_defense/economy/register_types.h"
 #include "tower_defense/nodes/register_types.h"
@@ -20,6 +23,9 @@ void RegisterAllTypes() {
   host::RegisterHostTypes(registry);
   host::RegisterNavigationTypes(registry);
   host::RegisterPhysicsTypes(registry);
+  host::RegisterRenderTypes(registry);
+  host::RegisterAudioTypes(registry);
+  host::RegisterAnimationTypes(registry);
   Core::Utilities::RegisterCoreUtilitiesTypes(registry);
   Core::Game::RegisterCoreGameTypes(registry);
   Samples::RegisterSampleTypes(registry);
