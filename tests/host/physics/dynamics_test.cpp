@@ -58,11 +58,12 @@ TEST_F(DynamicsTest, AKinematicBodyStaysWhereGameCodePutsItAndPushesDynamicOnes)
 }
 
 TEST_F(DynamicsTest, ASmallFastProjectileDoesNotTunnelThroughItsTarget) {
-  // Radius 0.1 at 60 units per second moves 1.2 units per step, more than the target is wide.
+  // Radius 0.1 at 60 units per second moves 1.2 units per step. Passing 0.4 off the target's centre,
+  // the stretch of its path that overlaps the target is 0.9 long, and the steps fall on either side.
   for (const bool targetIsTrigger : {true, false}) {
     SCOPED_TRACE(targetIsTrigger ? "trigger target" : "solid target");
     RestartEngine();
-    host::Entity& shot = Place("Shot", {-5.05f, 0, 0});
+    host::Entity& shot = Place("Shot", {-5.4f, 0.4f, 0});
     host::Rigidbody& body = *AddBody(shot, Body::Dynamic);
     AddSphere(shot, 0.1f);
     ContactJournal& shotJournal = Journal(shot);
@@ -75,11 +76,11 @@ TEST_F(DynamicsTest, ASmallFastProjectileDoesNotTunnelThroughItsTarget) {
     EXPECT_EQ(target.events.front(), kind + " Shot");
     EXPECT_EQ(shotJournal.events.front(), kind + " Target");
     EXPECT_EQ(std::count(target.events.begin(), target.events.end(), kind + " Shot"), 1);
-    // A solid target stops the shot at its surface; a trigger lets it fly on.
+    // A solid target deflects the shot; a trigger lets it fly on.
     if (targetIsTrigger) {
       EXPECT_GT(shot.transform().position().x, 10.0f);
     } else {
-      EXPECT_LT(shot.transform().position().x, -0.5f);
+      EXPECT_LT(body.velocity().x, 59.0f);
     }
   }
 }

@@ -14,8 +14,7 @@ void PhysicsWorld::Step(float dt, ContactEvents& events) {
   WorldState& state = *m_State;
   events.Clear();
   state.sweeps.BeginStep(state);
-  state.world.StepOnce(std::max(dt, 0.0f));
-  state.sweeps.Sweep(state);
+  state.world.StepOnce(std::max(dt, 0.0f));  // sweeps run inside, before detection
   state.tracker.Update(state, state.dispatcher, state.sweeps, events);
 }
 

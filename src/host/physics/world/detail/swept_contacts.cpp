@@ -1,5 +1,9 @@
 #include "host/physics/world/detail/swept_contacts.h"
 
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+
 #include "host/physics/world/detail/world_state.h"
 
 namespace host::physics {
@@ -7,6 +11,12 @@ namespace {
 
 // A body moving less than this fraction of its thinnest collider per step cannot skip over anything.
 constexpr btScalar k_SweepFraction = btScalar(0.25);
+// Crossings at the very start of the motion are contacts the solver already knows about.
+constexpr float k_StartFraction = 1e-4f;
+// A stopped body is left this deep in what it hit (a fraction of its thinnest collider, at most
+// k_StopDepth), so the detection that follows reports a penetrating contact for the solver.
+constexpr float k_StopDepthFraction = 0.05f;
+constexpr float k_StopDepth = 0.01f;
 
 // Collects every collider the swept shape crosses (not only the nearest), under the world's rules.
 class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
@@ -27,7 +37,8 @@ class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
     if (other == k_NoSlot || !m_State.CollidersMayTouch(m_Mover, other)) return m_closestHitFraction;
     btVector3 normal = result.m_hitNormalLocal;
     if (!normalInWorldSpace) normal = result.m_hitCollisionObject->getWorldTransform().getBasis() * normal;
-    m_Hits.push_back({m_Mover, other, ToGlm(result.m_hitPointLocal), ToGlm(normal.normalized())});
+    m_Hits.push_back({m_Mover, other, ToGlm(result.m_hitPointLocal), ToGlm(normal.normalized()),
+                      float(result.m_hitFraction)});
     return m_closestHitFraction;  // keep going: every crossing counts
   }
 
@@ -46,7 +57,7 @@ void SweptContacts::BeginStep(const WorldState& state) {
   }
 }
 
-void SweptContacts::Sweep(const WorldState& state) {
+void SweptContacts::Sweep(WorldState& state) {
   m_Hits.clear();
   for (const Start& start : m_Starts) {
     const BodySlot& body = state.bodies[start.body];
@@ -54,9 +65,11 @@ void SweptContacts::Sweep(const WorldState& state) {
     const btTransform& end = body.rigidBody->getWorldTransform();
     const btScalar moved = (end.getOrigin() - start.pose.getOrigin()).length();
     if (moved <= body.thickness * k_SweepFraction) continue;
+    const std::size_t first = m_Hits.size();
     for (const std::uint32_t collider : body.colliders) {
       if (state.colliders[collider].placement != Placement::Absent) SweepCollider(state, collider, start.pose, end);
     }
+    if (m_Hits.size() > first) StopAtFirstSolidHit(state, start, first);
   }
 }
 
@@ -69,7 +82,31 @@ void SweptContacts::SweepCollider(const WorldState& state, std::uint32_t collide
   from.setBasis(to.getBasis());  // sweeps translate only
   if ((to.getOrigin() - from.getOrigin()).length2() <= SIMD_EPSILON) return;
   SweepCallback callback(state, collider, m_Hits);
-  const_cast<SteppingWorld&>(state.world).convexSweepTest(slot.btShape.get(), from, to, callback);
+  state.world.convexSweepTest(slot.btShape.get(), from, to, callback);
+}
+
+void SweptContacts::StopAtFirstSolidHit(WorldState& state, const Start& start, std::size_t first) {
+  BodySlot& body = state.bodies[start.body];
+  btRigidBody& rigidBody = *body.rigidBody;
+  const glm::vec3 motion = ToGlm(rigidBody.getWorldTransform().getOrigin() - start.pose.getOrigin());
+  float stop = 1.0f;
+  for (std::size_t i = first; i < m_Hits.size(); ++i) {
+    const Hit& hit = m_Hits[i];
+    if (state.colliders[hit.mover].isTrigger || state.colliders[hit.other].isTrigger) continue;
+    // Only motion into the surface stops the body: sliding along a floor does not.
+    if (hit.fraction > k_StartFraction && glm::dot(hit.normal, motion) < 0.0f) stop = std::min(stop, hit.fraction);
+  }
+  if (stop >= 1.0f) return;
+  m_Hits.erase(std::remove_if(m_Hits.begin() + static_cast<std::ptrdiff_t>(first), m_Hits.end(),
+                              [stop](const Hit& hit) { return hit.fraction > stop; }),
+               m_Hits.end());
+  const float length = glm::length(motion);
+  const float depth = std::min(k_StopDepth, body.thickness * k_StopDepthFraction);
+  const float at = std::min(1.0f, stop + depth / length);
+  btTransform stopped = rigidBody.getWorldTransform();
+  stopped.setOrigin(start.pose.getOrigin().lerp(stopped.getOrigin(), at));
+  rigidBody.setWorldTransform(stopped);
+  rigidBody.setInterpolationWorldTransform(stopped);
 }
 
 }  // namespace host::physics

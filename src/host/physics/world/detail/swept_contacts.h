@@ -1,10 +1,14 @@
 #pragma once
-// SweptContacts: the anti-tunnelling test. A dynamic body that moved further in one step than a
+// SweptContacts: the anti-tunnelling step. A dynamic body that moved further in one step than a
 // quarter of its thinnest collider could have passed through something between two detections, so
-// each of its colliders is swept from where it was to where it is, and every collider crossed on the
-// way counts as touched in that step (the tracker turns these into enters; triggers included, which
-// Bullet's own continuous collision ignores). Bullet's continuous collision, switched on for the same
-// bodies, stops them at non-trigger colliders so they do not fly through walls either.
+// right after the bodies move (before contacts are detected) each of its colliders is swept from
+// where it was to where it is:
+// - every collider crossed on the way counts as touched in that step (the tracker turns these into
+//   enters; triggers included);
+// - when a solid collider of the body runs into a solid collider, the body is put back where it first
+//   touched it, so the detection that follows finds the contact and the next step's solver responds
+//   to it. Crossings beyond that point are dropped: the body never got there.
+// Bullet's own continuous collision does not serve here: it skips compound bodies and triggers.
 
 #include <btBulletDynamicsCommon.h>
 #include <glm/vec3.hpp>
@@ -23,12 +27,13 @@ class SweptContacts {
     std::uint32_t other = 0;
     glm::vec3 point{0.0f};
     glm::vec3 normal{0.0f};  // on `other`, pointing toward the mover
+    float fraction = 0.0f;   // how far along the step's motion (0..1)
   };
 
   // Before the step: remembers where every dynamic body starts.
   void BeginStep(const WorldState& state);
-  // After the step: sweeps the bodies that moved far enough.
-  void Sweep(const WorldState& state);
+  // After the bodies moved: sweeps the bodies that moved far enough and stops them at solid colliders.
+  void Sweep(WorldState& state);
   const std::vector<Hit>& hits() const { return m_Hits; }
 
  private:
@@ -39,6 +44,8 @@ class SweptContacts {
 
   void SweepCollider(const WorldState& state, std::uint32_t collider, const btTransform& fromBody,
                      const btTransform& toBody);
+  // Puts the body back at its first solid crossing among hits [first, end); drops the hits beyond it.
+  void StopAtFirstSolidHit(WorldState& state, const Start& start, std::size_t first);
 
   std::vector<Start> m_Starts;
   std::vector<Hit> m_Hits;

@@ -14,13 +14,12 @@ namespace {
 
 constexpr float k_MinimumMass = 1e-7f;
 constexpr btScalar k_AngularDamping = btScalar(0.05);
-// Bullet's continuous collision: engaged when a body moves further than this fraction of its
-// thinnest collider in a step, with a swept sphere of this fraction of it.
-constexpr btScalar k_CcdThresholdFraction = btScalar(0.25);
-constexpr btScalar k_CcdSphereFraction = btScalar(0.8);
 
-void PlaceFollowersOfAll(void* context) {
+// Between moving the bodies and detecting contacts: fast bodies are swept (and stopped where they
+// would have passed through something solid), then the triggers they carry are placed.
+void AfterIntegrate(void* context) {
   auto& state = *static_cast<WorldState*>(context);
+  state.sweeps.Sweep(state);
   for (const std::uint32_t body : state.dynamicBodies) state.PlaceFollowers(state.bodies[body]);
 }
 
@@ -38,7 +37,7 @@ WorldState::WorldState(const WorldDef& worldDef)
     : def(worldDef),
       dispatcher(&configuration, *this),
       broadphaseFilter(*this),
-      world(&dispatcher, &broadphase, &solver, &configuration, &PlaceFollowersOfAll, this) {
+      world(&dispatcher, &broadphase, &solver, &configuration, &AfterIntegrate, this) {
   InstallCompoundChildFilter();
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&broadphaseFilter);
   world.setGravity(ToBt(def.gravity));
@@ -231,9 +230,6 @@ void WorldState::RebuildBody(std::uint32_t body) {
   rigidBody.setAngularFactor(slot.freezeRotation ? 0 : 1);
   rigidBody.updateInertiaTensor();
   rigidBody.setActivationState(DISABLE_DEACTIVATION);
-  const bool thin = thickness < std::numeric_limits<float>::infinity();
-  rigidBody.setCcdMotionThreshold(thin ? thickness * k_CcdThresholdFraction : 0);
-  rigidBody.setCcdSweptSphereRadius(thin ? thickness * k_CcdSphereFraction : 0);
   const int flags = rigidBody.getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
   rigidBody.setFlags(slot.useGravity ? flags : flags | BT_DISABLE_WORLD_GRAVITY);
   world.addRigidBody(&rigidBody, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
