@@ -110,7 +110,16 @@ DataAsset& ContentStore::LoadAsset(std::string_view path) {
     for (const std::string& e : errors) all += (all.empty() ? "" : "\n") + e;
     throw ContentError(all);
   }
-  result.OnLoaded();
+  // An asset that rejects its own data (duplicate keys, say) must not stay cached half-made.
+  try {
+    result.OnLoaded();
+  } catch (const ContentError&) {
+    m_Assets.erase(key);
+    throw;
+  } catch (const std::exception& error) {
+    m_Assets.erase(key);
+    throw ContentError(fmt::format("{}: {}", display, error.what()));
+  }
   return result;
 }
 

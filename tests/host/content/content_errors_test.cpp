@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "host/content/content_store.h"
+#include "host/content/data_asset.h"
 #include "host/content/type_registry.h"
 #include "host/core/behaviour.h"
 #include "host/core/errors.h"
@@ -24,6 +27,14 @@ struct Probe : host::Behaviour {
   host::Ref<Probe> partner;
 };
 
+// An asset that rejects its own data once its fields are read.
+struct Picky : host::DataAsset {
+  int value = 0;
+  void OnLoaded() override {
+    if (value < 0) throw host::ArgumentError("value must not be negative", "value");
+  }
+};
+
 void RegisterProbe(host::TypeRegistry& registry) {
   registry.EnsureRegistered(reinterpret_cast<const void*>(&RegisterProbe), [](host::TypeRegistry& r) {
     r.Enum<Mood>("Tests.Mood", {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
@@ -35,6 +46,7 @@ void RegisterProbe(host::TypeRegistry& registry) {
         .Field("mood", &Probe::mood)
         .Field("offset", &Probe::offset)
         .Field("partner", &Probe::partner);
+    r.Type<Picky>("Tests.Picky").Base<host::DataAsset>().Field("value", &Picky::value);
   });
 }
 
@@ -100,6 +112,24 @@ TEST_F(ContentErrorsTest, AllProblemsOfAFileAreReportedTogetherAndNothingStays) 
   EXPECT_NE(message.find("/A/components[0]"), std::string::npos) << message;
   EXPECT_NE(message.find("/B/components[0]"), std::string::npos) << message;
   EXPECT_EQ(engine->entityCount(), before);
+}
+
+TEST_F(ContentErrorsTest, AnAssetThatRejectsItsDataIsNotKeptHalfLoaded) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "drakeward-picky-content";
+  std::filesystem::create_directories(dir / "assets");
+  std::ofstream(dir / "assets" / "picky.json") << R"({"type": "Tests.Picky", "value": -1})";
+  host::Content::SetRoot(dir);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      host::ContentStore::Current().LoadAsset("assets/picky.json");
+      ADD_FAILURE() << "attempt " << attempt << " loaded a rejected asset";
+    } catch (const host::ContentError& error) {
+      EXPECT_NE(std::string(error.what()).find("data/assets/picky.json: value must not be negative"), std::string::npos)
+          << error.what();
+    }
+  }
+  host::Content::SetRoot({});  // back to the configured content
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(ContentErrorsTest, ContentPathsCannotLeaveTheContentRoot) {
