@@ -14,6 +14,7 @@
 #include "host/render/register_render_types.h"
 #include "samples/spark_fountain.h"
 #include "tower_defense/economy/register_types.h"
+#include "tower_defense/level/register_types.h"
 #include "tower_defense/nodes/register_types.h"
 
 namespace drakeward {
@@ -34,6 +35,7 @@ void RegisterAllTypes() {
   ActionGameFramework::Spawning::RegisterSpawningTypes(registry);
   TowerDefense::Economy::RegisterTowerDefenseEconomyTypes(registry);
   TowerDefense::Nodes::RegisterNodesTypes(registry);
+  TowerDefense::Level::RegisterLevelTypes(registry);
 }
 
 }  // namespace drakeward

@@ -1,5 +1,6 @@
 #include "commands/run_extension.h"
 #include "commands/run_nav_dump.h"
+#include "commands/run_tower_defense.h"
 
 namespace drakeward {
 
@@ -7,6 +8,7 @@ namespace drakeward {
 RunExtensions MakeRunExtensions() {
   RunExtensions extensions;
   extensions.push_back(MakeNavDumpRunExtension());
+  extensions.push_back(MakeTowerDefenseRunExtension());
   return extensions;
 }
 

@@ -1,6 +1,7 @@
 #include "tower_defense/agents/agent_effect.h"
 
 #include "host/content/type_registry.h"
+#include "host/core/entity.h"
 #include "tower_defense/agents/agent.h"
 
 namespace TowerDefense::Agents {

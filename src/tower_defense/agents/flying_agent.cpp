@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "host/content/type_registry.h"
+#include "host/core/entity.h"
 #include "host/core/time.h"
 #include "host/navigation/nav_mesh.h"
 #include "host/navigation/nav_mesh_agent.h"
