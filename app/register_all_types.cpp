@@ -13,6 +13,7 @@
 #include "host/physics/register_physics_types.h"
 #include "host/render/register_render_types.h"
 #include "samples/spark_fountain.h"
+#include "tower_defense/economy/loot_drop.h"
 #include "tower_defense/economy/register_types.h"
 #include "tower_defense/level/register_types.h"
 #include "tower_defense/nodes/register_types.h"
@@ -36,6 +37,7 @@ void RegisterAllTypes() {
   TowerDefense::Economy::RegisterTowerDefenseEconomyTypes(registry);
   TowerDefense::Nodes::RegisterNodesTypes(registry);
   TowerDefense::Level::RegisterLevelTypes(registry);
+  TowerDefense::Economy::RegisterLootDropTypes(registry);
 }
 
 }  // namespace drakeward

@@ -28,9 +28,13 @@ class Damager : public host::Behaviour {
   void HasDamaged(glm::vec3 point, Core::Health::IAlignmentProvider* otherAlignment);
   Core::Health::IAlignmentProvider* alignmentProvider() const;
 
+  void OnCollisionEnter(const host::Collision& collision) override;
+
   host::Event<glm::vec3> hasDamaged;
   // Probability (0..1) of playing the collision particles on a contact.
   float chanceToSpawnCollisionPrefab = 1.0f;
+  // Pooled effect played at the damager on contact; none plays nothing.
+  host::Ref<host::ParticleSystem> collisionParticles;
   mutable Core::Health::SerializableIAlignmentProvider alignment;
 
  private:

@@ -2,6 +2,8 @@
 
 #include "host/content/type_registry.h"
 #include "host/core/entity.h"
+#include "host/physics/collider.h"
+#include "tower_defense/agents/agent.h"
 #include "tower_defense/nodes/node_selector.h"
 
 namespace TowerDefense::Nodes {
@@ -21,6 +23,10 @@ Node* Node::GetNextNode() {
 glm::vec3 Node::GetRandomPointInNodeArea() const {
   if (const MeshCreator::AreaMeshCreator* area = areaMesh.Get()) return area->GetRandomPointInside();
   return transform().position();
+}
+
+void Node::OnTriggerEnter(host::Collider& other) {
+  if (Agents::Agent* agent = other.GetComponent<Agents::Agent>()) agent->GetNextNode(this);
 }
 
 }  // namespace TowerDefense::Nodes

@@ -1,0 +1,45 @@
+#pragma once
+// HealthVisualizer: a two-bar health bar that faces the camera. The health bar's x scale is the
+// normalised health and the background's the rest; with showWhenFull off the bar's entity hides at
+// full health. It listens to one record's healthChanged at a time (see AssignDamageable).
+
+#include "core/health/damageable_behaviour.h"
+#include "host/core/behaviour.h"
+#include "host/core/ref.h"
+#include "host/core/transform.h"
+
+namespace host {
+class TypeRegistry;
+}
+
+namespace Core::Health {
+
+class HealthVisualizer : public host::Behaviour {
+ public:
+  static void Register(host::TypeRegistry& registry);
+
+  void Awake() override;
+  // Faces the main camera (none in a scene without cameras).
+  void Start() override;
+  void Update() override;
+
+  // Moves the healthChanged subscription to `damageable` (see DeathEffect::AssignDamageable).
+  void AssignDamageable(Damageable* damageable, const host::Object* owner = nullptr);
+  void UpdateHealth(float normalizedHealth);
+  // Activates or deactivates the visualizer's own entity.
+  void SetVisible(bool visible);
+
+  host::Ref<DamageableBehaviour> damageableBehaviour;
+  host::Ref<host::Transform> healthBar;
+  host::Ref<host::Transform> backgroundBar;
+  bool showWhenFull = false;
+
+ private:
+  void OnHealthChanged(HealthChangeInfo info);
+
+  host::Ref<host::Transform> m_CameraToFace;
+  Damageable* m_Damageable = nullptr;
+  host::ObjectHandle m_DamageableOwner;
+};
+
+}  // namespace Core::Health
