@@ -193,9 +193,11 @@ void ParticleSystem::EmitOne(const glm::mat4& emitterToSimulation) {
   ++m_Emitted;
 }
 
-void ParticleSystem::EmitOverSegment(float from, float to, bool includeEnd, const glm::mat4& emitterToSimulation) {
+void ParticleSystem::EmitOverSegment(float from, float step, bool includeEnd, const glm::mat4& emitterToSimulation) {
   if (!emission.enabled) return;
-  m_EmitRemainder += std::max(emission.rateOverTime, 0.0f) * (to - from);
+  // The step is passed as such: (from + step) − from loses bits, and rates would come out short.
+  m_EmitRemainder += std::max(emission.rateOverTime, 0.0f) * step;
+  const float to = from + step;
   while (m_EmitRemainder >= 1.0f) {
     m_EmitRemainder -= 1.0f;
     EmitOne(emitterToSimulation);
@@ -241,7 +243,7 @@ void ParticleSystem::Simulate(float deltaTime) {
     while (m_Emitting && (remaining > 0.0f || m_Time >= duration)) {
       const float step = std::min(remaining, std::max(duration - m_Time, 0.0f));
       const bool reachesEnd = m_Time + step >= duration;
-      EmitOverSegment(m_Time, m_Time + step, reachesEnd && !main.loop, emitterToSimulation);
+      EmitOverSegment(m_Time, step, reachesEnd && !main.loop, emitterToSimulation);
       m_Time += step;
       remaining -= step;
       if (!reachesEnd) break;

@@ -25,12 +25,14 @@ void TrailRenderer::OnEnable() {
   // A re-enabled trail (a pooled projectile) starts where it is now, not where it was disabled.
   m_First = 0;
   m_Count = 0;
+  m_HasLast = false;
   Renderer::OnEnable();
 }
 
 void TrailRenderer::Clear() {
   m_First = 0;
   m_Count = 0;
+  m_HasLast = false;
   ++m_ClearCount;
 }
 
@@ -68,11 +70,12 @@ void TrailRenderer::Tick(double now) {
     --m_Count;
   }
   if (!emitting) return;
+  // Measured from the last point recorded, even once it has expired: a trail that stands still
+  // fades away instead of keeping a point at its head.
   const glm::vec3 position = transform().position();
-  if (m_Count > 0) {
-    const glm::vec3 last = GetPosition(m_Count - 1);
-    if (glm::distance(last, position) < minVertexDistance) return;
-  }
+  if (m_HasLast && glm::distance(m_LastPosition, position) < minVertexDistance) return;
+  m_HasLast = true;
+  m_LastPosition = position;
   const int capacity = static_cast<int>(m_Points.size());
   if (m_Count == capacity) {  // full: the oldest point makes room
     m_First = (m_First + 1) % capacity;

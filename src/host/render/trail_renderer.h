@@ -65,6 +65,8 @@ class TrailRenderer : public Renderer {
   int m_First = 0;
   int m_Count = 0;
   int m_ClearCount = 0;
+  bool m_HasLast = false;
+  glm::vec3 m_LastPosition{0.0f};
 };
 
 }  // namespace host
