@@ -28,7 +28,8 @@ void SteppingWorld::internalSingleStepSimulation(btScalar dt) {
   dispatchInfo.m_debugDraw = getDebugDrawer();
   getSolverInfo().m_timeStep = dt;
 
-  if (dt > 0) {
+  // Without dynamic bodies nothing moves or needs solving: only detection runs.
+  if (dt > 0 && m_nonStaticRigidBodies.size() > 0) {
     predictUnconstraintMotion(dt);
     createPredictiveContacts(dt);
     calculateSimulationIslands();
