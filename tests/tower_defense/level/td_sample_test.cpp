@@ -1,0 +1,100 @@
+// End to end: the shipped TD_Sample level, played headless without towers.
+
+#include <gtest/gtest.h>
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/content/scene_manager.h"
+#include "host/core/entity.h"
+#include "support/engine_fixture.h"
+#include "tower_defense/agents/agent.h"
+#include "tower_defense/level/level_manager.h"
+#include "tower_defense/level/register_types.h"
+#include "tower_defense/level/wave_manager.h"
+
+using TowerDefense::Agents::Agent;
+using TowerDefense::Level::LevelManager;
+using TowerDefense::Level::LevelState;
+
+namespace {
+
+class TDSampleTest : public testing_support::EngineTest {
+ protected:
+  TDSampleTest() { TowerDefense::Level::RegisterLevelTypes(host::TypeRegistry::Global()); }
+
+  // Every agent's lives: counted when its entity becomes active, with its health at that moment.
+  struct Lives {
+    int count = 0;
+    bool wasActive = false;
+  };
+  void WatchAgents() {
+    agents.clear();
+    engine->FindObjectsOfType(agents, true);
+    for (Agent* agent : agents) {
+      Lives& lives = seen[agent];
+      const bool active = agent->entity().activeInHierarchy();
+      if (active && !lives.wasActive) {
+        ++lives.count;
+        EXPECT_EQ(agent->configuration.currentHealth(), agent->configuration.maxHealth)
+            << agent->entity().name() << " in life " << lives.count;
+      }
+      lives.wasActive = active;
+    }
+  }
+
+  std::vector<Agent*> agents;
+  std::unordered_map<Agent*, Lives> seen;
+};
+
+TEST_F(TDSampleTest, IsLostOnceItsWavesReachTheBaseAndPooledAgentsReturnWithFullHealth) {
+  engine->GetOrAddSystem<host::SceneManager>().LoadSceneNow("TD_Sample");
+  LevelManager* level = LevelManager::instance();
+  ASSERT_NE(level, nullptr);
+  std::vector<std::string> events;
+  level->levelStateChanged.Subscribe([&](LevelState from, LevelState to) {
+    events.push_back(std::string(ToString(from)) + ">" + std::string(ToString(to)));
+  });
+  level->levelCompleted.Subscribe([&] { events.push_back("completed"); });
+  level->levelFailed.Subscribe([&] { events.push_back("failed"); });
+  level->homeBaseDestroyed.Subscribe([&] { events.push_back("baseDestroyed"); });
+  int wavesStarted = 0;
+  level->waveManager()->waveChanged.Subscribe([&] { ++wavesStarted; });
+
+  bool pressed = false;
+  bool killedOne = false;
+  while (!level->isGameOver() && engine->time().time < 120.0) {
+    Step();
+    WatchAgents();
+    if (!pressed && level->levelState() == LevelState::Building) {
+      pressed = true;
+      level->BuildingCompleted();
+    }
+    // Kill the first agent well on its way, so one agent also goes back to its pool by dying.
+    if (!killedOne && engine->time().time > 12.0) {
+      for (Agent* agent : agents) {
+        if (!agent->entity().activeInHierarchy()) continue;
+        agent->TakeDamage(1000.0f, agent->position(), nullptr);
+        killedOne = true;
+        break;
+      }
+    }
+  }
+
+  EXPECT_EQ(level->levelState(), LevelState::Lose);
+  EXPECT_THAT(events, ::testing::ElementsAre("Intro>Building", "Building>SpawningEnemies",
+                                             "SpawningEnemies>AllEnemiesSpawned", "baseDestroyed",
+                                             "AllEnemiesSpawned>Lose", "failed"));
+  EXPECT_EQ(wavesStarted, 3);
+  EXPECT_TRUE(killedOne);
+  EXPECT_EQ(level->GetAllHomeBasesHealth(), 0.0f);
+  int reused = 0;
+  for (const auto& [agent, lives] : seen) reused += lives.count > 1 ? 1 : 0;
+  EXPECT_GT(reused, 0) << "some agent came back from its pool";
+  EXPECT_THAT(log.texts(host::LogLevel::Error), ::testing::IsEmpty());
+}
+
+}  // namespace
