@@ -10,10 +10,13 @@
 
 namespace host {
 
+class Image;
+class Text;
+
 class Graphic : public UIBehaviour {
  public:
   static void Register(TypeRegistry& registry);
-  unsigned uiRoles() const override { return k_GraphicRole | k_LayoutElementRole; }
+  unsigned uiRoles() const override { return k_GraphicRole; }
 
   Color color = Color::white();
   bool raycastTarget = true;
@@ -28,6 +31,12 @@ class Graphic : public UIBehaviour {
 
   // Layout sizes along an axis (0 width, 1 height) when a layout group sizes this entity.
   virtual float preferredSize(int axis) const { return 0.0f; }
+  // The concrete kind, for the UI walk.
+  virtual const Image* asImage() const { return nullptr; }
+  virtual const Text* asText() const { return nullptr; }
+
+ protected:
+  Graphic() = default;
 
  private:
   Color m_TintColor = Color::white();

@@ -29,10 +29,13 @@ class Image final : public Graphic {
   bool fillClockwise = true;
   int fillOrigin = 0;
 
+  // For configured events ("method": "set_sprite").
+  void set_sprite(std::string name) { sprite = std::move(name); }
   float fillAmount() const { return m_FillAmount; }
   void set_fillAmount(float amount);  // clamped to 0..1
   // Radial fills cut a circle sector; the others a strip.
   bool isFilled() const { return type == ImageType::Filled; }
+  const Image* asImage() const override { return this; }
 
  private:
   float m_FillAmount = 1.0f;

@@ -92,7 +92,6 @@ class RectTransform final : public Component {
   friend class UIBehaviour;
   void AddUiBehaviour(UIBehaviour& behaviour);
   void RemoveUiBehaviour(UIBehaviour& behaviour);
-  void Changed();
 
   glm::vec2 m_AnchorMin{0.5f, 0.5f};
   glm::vec2 m_AnchorMax{0.5f, 0.5f};

@@ -52,7 +52,7 @@ class Selectable : public UIBehaviour,
   SelectionState currentSelectionState() const;
   // Makes this the event system's selected object.
   void Select();
-  // Re-applies the state's tint (the UI system calls it every frame).
+  // Re-applies the state's tint (the UI system does it every frame).
   void RefreshTransition();
 
   void Awake() override;
@@ -67,11 +67,13 @@ class Selectable : public UIBehaviour,
   void OnDeselect(PointerEventData* eventData) override;
 
  protected:
+  Selectable() = default;
   bool isPointerInside() const { return m_PointerInside; }
   bool isPointerDown() const { return m_PointerDown; }
 
  private:
   friend class UiSystem;
+  void ApplyTint();
   bool m_Interactable = true;
   ColorBlock m_Colors;
   bool m_PointerInside = false;

@@ -42,6 +42,7 @@ class Text final : public Graphic {
   void set_text(std::string value) { text = std::move(value); }
 
   float preferredSize(int axis) const override;
+  const Text* asText() const override { return this; }
   float preferredWidth() const { return preferredSize(0); }
   float preferredHeight() const { return preferredSize(1); }
 

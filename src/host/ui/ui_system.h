@@ -45,7 +45,8 @@ struct UiDrawEntry {
   std::array<glm::vec2, 4> corners{};  // bottom-left, top-left, top-right, bottom-right
   float rotation = 0.0f;         // degrees counter-clockwise (0 for upright widgets)
   float pixelScale = 1.0f;       // screen pixels per unit of the widget (font size × this = pixels)
-  Color color;                   // color × tint × canvas-group alpha
+  Color color;                   // color × tint, alpha also × canvas-group alpha
+  float groupAlpha = 1.0f;       // the canvas groups' alpha alone
   bool clipped = false;          // under a RectMask2D: draw only inside clipRect
   ScreenRect clipRect;
   const Canvas* canvas = nullptr;  // the root canvas
@@ -107,6 +108,7 @@ class UiSystem final : public EngineSystem {
   void RemoveEventSystem(EventSystem& system);
   void RunLayout(RectTransform& root);
   void Walk(RectTransform& root, const Canvas& canvas, float scaleFactor);
+
   bool TargetIsLive(const RaycastTarget& target) const;
 
   std::vector<Canvas*> m_Canvases;  // enabled canvases, in enable order

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/core/behaviour.h"
+#include "host/core/ref.h"
 #include "host/ui/events/pointer_event_data.h"
 
 namespace host {
@@ -36,6 +37,9 @@ class PointerInputModule final : public Behaviour {
   struct Pointer {
     PointerEventData data;
     bool active = false;
+    bool seen = false;                 // touches: reported this frame
+    std::vector<Ref<Entity>> hovered;  // the entities that received enter, target first
+    Ref<Entity> lastPress;             // for double clicks
   };
   EventSystem* eventSystem() const;
   Pointer& MousePointer(int button) { return m_Mouse[static_cast<std::size_t>(button)]; }

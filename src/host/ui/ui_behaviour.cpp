@@ -1,0 +1,38 @@
+#include "host/ui/ui_behaviour.h"
+
+#include "host/content/type_registry.h"
+#include "host/core/engine.h"
+#include "host/ui/rect_transform.h"
+#include "host/ui/ui_system.h"
+
+namespace host {
+
+void UIBehaviour::Register(TypeRegistry& registry) { registry.Type<UIBehaviour>("UIBehaviour").Base<Behaviour>(); }
+
+RectTransform& UIBehaviour::rectTransform() const {
+  if (!m_RectTransform) {
+    m_RectTransform = entity().GetComponent<RectTransform>();
+    if (!m_RectTransform) m_RectTransform = &entity().AddComponent<RectTransform>();
+  }
+  return *m_RectTransform;
+}
+
+void UIBehaviour::Awake() {
+  rectTransform().AddUiBehaviour(*this);
+  m_Registered = true;
+}
+
+void UIBehaviour::OnEnable() { MarkUiChanged(); }
+void UIBehaviour::OnDisable() { MarkUiChanged(); }
+
+void UIBehaviour::OnDestroy() {
+  if (m_Registered && m_RectTransform && m_RectTransform->IsAlive()) m_RectTransform->RemoveUiBehaviour(*this);
+  m_Registered = false;
+  MarkUiChanged();
+}
+
+void UIBehaviour::MarkUiChanged() const {
+  if (Engine* engine = entity().engine()) UiSystem::Of(*engine).MarkChanged();
+}
+
+}  // namespace host
