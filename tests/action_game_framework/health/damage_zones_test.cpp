@@ -8,9 +8,11 @@
 #include "action_game_framework/health/register_types.h"
 #include "core/health/simple_alignment.h"
 #include "host/core/entity.h"
+#include "host/core/random.h"
 #include "host/physics/box_collider.h"
 #include "host/physics/rigidbody.h"
 #include "host/physics/sphere_collider.h"
+#include "host/render/particle_system.h"
 #include "support/engine_fixture.h"
 
 using ActionGameFramework::Health::DamageCollider;
@@ -101,6 +103,33 @@ TEST_F(DamageZonesTest, TheDamagersAlignmentGoesThroughTheTargetsGate) {
 
   damager.SetDamage(-5);  // ignored
   EXPECT_EQ(damager.damage(), 25);
+}
+
+TEST_F(DamageZonesTest, ADamagerPlaysItsCollisionParticlesWithTheirChance) {
+  host::Random::InitState(7);
+  host::Entity& sparks = engine->CreateEntity("Sparks");
+  sparks.AddComponent<host::ParticleSystem>().main.playOnAwake = false;
+  Damager& damager = MakeDamager({4, 0, 1}, 10);
+  host::Collision contact;
+  damager.OnCollisionEnter(contact);  // no particles configured: nothing
+
+  damager.collisionParticles = sparks.GetComponent<host::ParticleSystem>();
+  auto played = [&] {
+    std::vector<host::ParticleSystem*> systems;
+    engine->FindObjectsOfType(systems);
+    int count = 0;
+    for (host::ParticleSystem* system : systems) {
+      if (&system->entity() == &sparks) continue;
+      EXPECT_EQ(system->transform().position(), glm::vec3(4, 0, 1));
+      count += system->playCount();
+    }
+    return count;
+  };
+  for (int i = 0; i < 3; ++i) damager.OnCollisionEnter(contact);
+  EXPECT_EQ(played(), 3);
+  damager.chanceToSpawnCollisionPrefab = 0.25f;
+  for (int i = 0; i < 400; ++i) damager.OnCollisionEnter(contact);
+  EXPECT_NEAR(played() - 3, 100, 30);
 }
 
 }  // namespace
