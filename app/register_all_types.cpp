@@ -17,6 +17,7 @@
 #include "tower_defense/economy/register_types.h"
 #include "tower_defense/level/register_types.h"
 #include "tower_defense/nodes/register_types.h"
+#include "tower_defense/towers/placement/register_types.h"
 
 namespace drakeward {
 
@@ -38,6 +39,7 @@ void RegisterAllTypes() {
   TowerDefense::Nodes::RegisterNodesTypes(registry);
   TowerDefense::Level::RegisterLevelTypes(registry);
   TowerDefense::Economy::RegisterLootDropTypes(registry);
+  TowerDefense::Towers::Placement::RegisterPlacementTypes(registry);
 }
 
 }  // namespace drakeward
