@@ -117,6 +117,31 @@ TEST_F(PhysicsDataTest, LayerMasksReadFromNumbersNamesAndLists) {
   }
 }
 
+// A game behaviour with a configured layer mask, as towers and affectors have.
+class MaskHolder : public host::Behaviour {
+ public:
+  host::LayerMask enemyLayerMask = host::LayerMask::all();
+};
+
+TEST_F(PhysicsDataTest, ALayerMaskFieldOfAGameTypeLoadsFromSceneData) {
+  host::TypeRegistry::Global().EnsureRegistered(&typeid(MaskHolder), [](host::TypeRegistry& r) {
+    r.Type<MaskHolder>("PhysicsTest.MaskHolder").Base<host::Behaviour>().Field("enemyLayerMask", &MaskHolder::enemyLayerMask);
+  });
+  host::StagedEntities staged = host::ContentStore::Current().StageEntities(host::Json::parse(R"([
+      {"name": "Tower", "components": [{"type": "PhysicsTest.MaskHolder", "enemyLayerMask": ["Enemies", "Player"]}]}])"),
+                                                                            "level.json");
+  EXPECT_EQ(staged.roots[0]->GetComponent<MaskHolder>()->enemyLayerMask, host::LayerMask::GetMask("Enemies", "Player"));
+  try {
+    host::ContentStore::Current().StageEntities(host::Json::parse(R"([
+        {"name": "Tower", "components": [{"type": "PhysicsTest.MaskHolder", "enemyLayerMask": ["Enemies", "Ghosts"]}]}])"),
+                                                "level.json");
+    ADD_FAILURE() << "loaded";
+  } catch (const host::ContentError& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("enemyLayerMask"));
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("no layer is named \"Ghosts\""));
+  }
+}
+
 TEST_F(PhysicsDataTest, FaultyLayerSettingsAreRejectedWithoutApplyingAnything) {
   host::PhysicsSettings duplicate;
   duplicate.layers = {"Default", "Enemies", "Enemies"};
