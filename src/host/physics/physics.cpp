@@ -50,6 +50,20 @@ std::vector<physics::ColliderId>& IdScratch(std::size_t size) {
   return ids;
 }
 
+// Runs a buffer-filling query with a growing buffer until everything fits.
+template <typename T, typename Query>
+std::vector<T> CollectAll(const Query& query) {
+  std::vector<T> results(16);
+  for (;;) {
+    const auto count = static_cast<std::size_t>(query(std::span<T>(results)));
+    if (count < results.size()) {
+      results.resize(count);
+      return results;
+    }
+    results.resize(results.size() * 4);
+  }
+}
+
 }  // namespace
 
 Rigidbody* RaycastHit::rigidbody() const { return collider != nullptr ? collider->attachedRigidbody() : nullptr; }
@@ -90,10 +104,8 @@ int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, floa
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask layerMask,
                                             QueryTriggerInteraction triggers) {
-  const physics::PhysicsWorld& world = PhysicsSystem::Current().world();
-  std::vector<RaycastHit> results(static_cast<std::size_t>(world.colliderCount()));
-  results.resize(static_cast<std::size_t>(RaycastNonAlloc(ray, results, maxDistance, layerMask, triggers)));
-  return results;
+  return CollectAll<RaycastHit>(
+      [&](std::span<RaycastHit> buffer) { return RaycastNonAlloc(ray, buffer, maxDistance, layerMask, triggers); });
 }
 
 std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layerMask,
@@ -118,10 +130,8 @@ int Physics::OverlapSphereNonAlloc(const glm::vec3& center, float radius, std::s
 
 std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float radius, LayerMask layerMask,
                                               QueryTriggerInteraction triggers) {
-  const physics::PhysicsWorld& world = PhysicsSystem::Current().world();
-  std::vector<Collider*> results(static_cast<std::size_t>(world.colliderCount()));
-  results.resize(static_cast<std::size_t>(OverlapSphereNonAlloc(center, radius, results, layerMask, triggers)));
-  return results;
+  return CollectAll<Collider*>(
+      [&](std::span<Collider*> buffer) { return OverlapSphereNonAlloc(center, radius, buffer, layerMask, triggers); });
 }
 
 void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {

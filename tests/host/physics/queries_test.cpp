@@ -120,14 +120,15 @@ TEST_F(QueriesTest, EveryQueryHonoursItsLayerMaskAndTriggerSetting) {
 }
 
 TEST_F(QueriesTest, RaycastAllListsHitsNearestFirst) {
-  for (int i = 0; i < 5; ++i) Box("Box" + std::to_string(i), {0, 0, 10.0f - 2.0f * static_cast<float>(i)}, {1, 1, 1});
+  // Created far to near, more of them than RaycastAll's first buffer holds.
+  for (int i = 39; i >= 0; --i) Box("Box" + std::to_string(i), {0, 0, 2.0f + 2.0f * static_cast<float>(i)}, {1, 1, 1});
   const auto hits = Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1}));
-  ASSERT_EQ(hits.size(), 5u);
+  ASSERT_EQ(hits.size(), 40u);
   for (std::size_t i = 1; i < hits.size(); ++i) EXPECT_LT(hits[i - 1].distance, hits[i].distance);
-  EXPECT_EQ(hits.front().collider->entity().name(), "Box4");
+  EXPECT_EQ(hits.front().collider->entity().name(), "Box0");
   std::array<host::RaycastHit, 2> two;
   EXPECT_EQ(Physics::RaycastNonAlloc(Ray({0, 0, 0}, {0, 0, 1}), two), 2);
-  EXPECT_EQ(two[1].collider->entity().name(), "Box3");
+  EXPECT_EQ(two[1].collider->entity().name(), "Box1");
 }
 
 TEST_F(QueriesTest, ASphereCastFindsWhatTheRayAloneMisses) {
