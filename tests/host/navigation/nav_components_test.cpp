@@ -196,6 +196,19 @@ TEST_F(NavComponentsTest, AgentsTakePartOnlyWhileEnabledAndFollowEntitiesMovedBy
   EXPECT_EQ(agent.transform().position(), glm::vec3(100, 0, 100));
 }
 
+TEST_F(NavComponentsTest, ASceneUnloadDropsItsMeshAndTheNextSceneBuildsItsOwn) {
+  Load(k_Level);
+  Step();
+  EXPECT_TRUE(Walkable({10, 0, 10}));
+  engine->ReplaceActiveScene("Next");
+  EXPECT_FALSE(Walkable({10, 0, 10}));
+  Load(R"([{"name": "Island", "components": [{"type": "NavMeshSurface",
+             "boxes": [{"center": [100, -0.5, 0], "size": [10, 1, 10]}]}]}])");
+  Step();
+  EXPECT_FALSE(Walkable({10, 0, 10}));
+  EXPECT_TRUE(Walkable({100, 0, 0}));
+}
+
 TEST_F(NavComponentsTest, BadSurfaceSettingsAreReportedWithTheSurfaceAndTheField) {
   struct Case {
     const char* fields;
