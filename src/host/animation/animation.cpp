@@ -146,8 +146,7 @@ void Animation::Tick(float deltaTime) {
       } else {
         state.m_Time = until;
       }
-      const std::uint32_t afterMove = state.m_Generation;
-      if (generation == afterMove || ends) FireEvents(index, from, until, includeFrom);
+      FireEvents(index, from, until, includeFrom);
       continue;
     }
 

@@ -6,6 +6,7 @@
 #include "host/render/line_renderer.h"
 #include "host/render/mesh_renderer.h"
 #include "host/render/register_render_types.h"
+#include "host/render/render_settings.h"
 #include "host/render/render_world.h"
 #include "host/render/trail_renderer.h"
 #include "support/engine_fixture.h"
@@ -138,6 +139,25 @@ TEST_F(RendererTest, ALineCircleIsARingOfDiameterOneThatScalesWithItsEntity) {
   line.SetPosition(2, {0, 0, 0});
   EXPECT_EQ(line.GetWorldPosition(1), glm::vec3(0, 1, 8));
   EXPECT_EQ(log.lines().size(), 1u) << "the out-of-range index is reported";
+}
+
+TEST_F(RendererTest, SceneSettingsApplyWhenEnabledAndQualityLevelsStayInRange) {
+  auto& settings = engine->CreateEntity("Environment").AddComponent<host::SceneRenderSettings>();
+  EXPECT_TRUE(host::RenderSettings::fog());
+  settings.fog = false;
+  settings.fogColor = host::Color::red();
+  settings.set_enabled(false);
+  settings.set_enabled(true);
+  EXPECT_FALSE(host::RenderSettings::fog());
+  host::RenderSettings::set_fogColor(host::Color::blue());  // game code may change it at run time
+  EXPECT_EQ(host::RenderSettings::fogColor(), host::Color::blue());
+
+  host::QualitySettings::SetQualityLevel(99, true);
+  EXPECT_EQ(host::QualitySettings::GetQualityLevel(), static_cast<int>(host::QualitySettings::names().size()) - 1);
+  host::QualitySettings::SetQualityLevel(-3, false);
+  EXPECT_EQ(host::QualitySettings::GetQualityLevel(), 0);
+  EXPECT_FALSE(host::QualitySettings::lastApplyExpensiveChanges());
+  EXPECT_EQ(host::QualitySettings::setCount(), 2);
 }
 
 }  // namespace
