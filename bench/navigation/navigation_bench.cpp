@@ -1,4 +1,4 @@
-// Navigation hot paths: one path query over a tower-defence sized level, 500 agents walking to a
+// Navigation hot paths: the level build at scene load, one path query over a tower-defence sized level, 500 agents walking to a
 // home base, the worst frame after a tower closes their corridor, and the same work done with bare
 // Detour calls so the cost of our layer shows as a ratio.
 
@@ -38,6 +38,16 @@ struct WalkingLevel {
     while (world.queuedPathRequests() > 0) world.Step(k_Frame);
   }
 };
+
+// Scene load: voxelise the level, build every tile, carve the 30 towers.
+void BM_BuildLevel(benchmark::State& state) {
+  for (auto _ : state) {
+    NavWorld world;
+    nav_bench::BuildLevel(world);
+    benchmark::DoNotOptimize(world.polygonCount());
+  }
+}
+BENCHMARK(BM_BuildLevel)->Unit(benchmark::kMillisecond);
 
 void BM_PathQuery(benchmark::State& state) {
   NavWorld world;
