@@ -99,8 +99,10 @@ void AudioClip::Register(TypeRegistry& registry) {
 
 AudioClipLibrary& AudioClipLibrary::Current() {
   if (Engine* engine = Engine::Current()) return engine->GetOrAddSystem<AudioClipLibrary>();
-  static AudioClipLibrary fallback;  // tools without an engine
-  return fallback;
+  // Tools without an engine. Never destroyed: its clips are objects, which must not outlive the
+  // object table at exit.
+  static AudioClipLibrary* fallback = new AudioClipLibrary();
+  return *fallback;
 }
 
 AudioClip* AudioClipLibrary::Find(std::string_view name) const {
