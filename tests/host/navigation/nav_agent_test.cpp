@@ -95,7 +95,7 @@ TEST_F(NavAgentTest, WarpOffTheMeshTakesTheAgentOffItAndBackOn) {
 
   EXPECT_TRUE(world.Warp(id, {2, 0.3f, 2}));
   EXPECT_TRUE(S(id).isOnNavMesh);
-  EXPECT_NEAR(S(id).position.y, 0.0f, 0.15f);
+  EXPECT_NEAR(S(id).position.y, 0.0f, 0.01f);
 }
 
 TEST_F(NavAgentTest, AgentInABlockedCorridorWaitsAtItsPartialEndAndWalksOnWhenItOpens) {

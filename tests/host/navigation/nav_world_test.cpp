@@ -18,7 +18,7 @@ TEST(NavWorldBuild, OpenGroundIsOneWalkableSurfaceAtItsTop) {
   EXPECT_GT(world.polygonCount(), 0);
   NavHit hit;
   ASSERT_TRUE(world.SamplePosition({3, 5, -4}, hit, 6.0f));
-  EXPECT_NEAR(hit.position.y, 0.0f, 0.15f);
+  EXPECT_NEAR(hit.position.y, 0.0f, 0.01f);  // the floor at its true height, not a voxel above
   EXPECT_NEAR(hit.position.x, 3.0f, 1e-3f);
   EXPECT_EQ(hit.mask, 1 << kWalkableArea);
   // The edge keeps the agent radius: nothing within 0.5 of the border.

@@ -58,7 +58,11 @@ std::optional<std::string> TiledNavMesh::Build(const NavGeometry& geometry, cons
   }
   const VoxelConfig config = MakeVoxelConfig(settings);
   const float tileWorld = static_cast<float>(config.tileSize) * config.cellSize;
-  const glm::vec3 origin = geometry.boundsMin();
+  // Recast rounds a floor's height up to the next voxel; starting the voxel grid just under a whole
+  // cell below the geometry puts floors that lie on the cell grid (whole units, usually) within a
+  // hair of their true height instead of a cell above it.
+  glm::vec3 origin = geometry.boundsMin();
+  origin.y -= config.cellHeight * 0.99f;
   const glm::vec3 top = geometry.boundsMax();
   const int tilesX = std::max(1, static_cast<int>(std::ceil((top.x - origin.x) / tileWorld)));
   const int tilesZ = std::max(1, static_cast<int>(std::ceil((top.z - origin.z) / tileWorld)));
