@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,30 +40,31 @@ class ConfiguredEvent {
   using Listener = std::function<void(Args...)>;
 
   EventToken AddListener(Listener listener) {
-    m_Listeners.push_back({++m_NextToken, std::move(listener)});
+    Mutable(m_Listeners).push_back({++m_NextToken, std::move(listener)});
     return {m_NextToken};
   }
   void RemoveListener(EventToken token) {
-    std::erase_if(m_Listeners, [&](const Entry& e) { return e.token == token.id; });
+    if (m_Listeners) std::erase_if(Mutable(m_Listeners), [&](const Entry& e) { return e.token == token.id; });
   }
   // Removes the run-time listeners; the calls wired in data stay.
-  void RemoveAllListeners() { m_Listeners.clear(); }
+  void RemoveAllListeners() { m_Listeners.reset(); }
   void AddPersistentCall(PersistentCall call) {
     ResolvePersistentCall(call);
-    m_Calls.push_back(std::move(call));
+    Mutable(m_Calls).push_back(std::move(call));
   }
-  const std::vector<PersistentCall>& persistentCalls() const { return m_Calls; }
-  std::vector<PersistentCall>& persistentCalls() { return m_Calls; }
-  std::size_t listenerCount() const { return m_Listeners.size(); }
+  const std::vector<PersistentCall>& persistentCalls() const { return m_Calls ? *m_Calls : Empty<PersistentCall>(); }
+  std::vector<PersistentCall>& persistentCalls() { return Mutable(m_Calls); }
+  std::size_t listenerCount() const { return m_Listeners ? m_Listeners->size() : 0; }
 
+  // Calls the configured calls, then the run-time listeners. Both lists are snapshots: a call that
+  // rewires this event changes the next invocation, not this one (and nothing is copied unless it does).
   void Invoke(Args... args) {
-    if (!m_Calls.empty()) {
+    if (const auto calls = m_Calls; calls && !calls->empty()) {
       const std::array<Value, sizeof...(Args)> values{ToValue(args)...};
-      const std::vector<PersistentCall> calls = m_Calls;  // a call may rewire this event
-      for (const PersistentCall& call : calls) InvokePersistentCall(call, values);
+      for (const PersistentCall& call : *calls) InvokePersistentCall(call, values);
     }
-    const std::vector<Entry> listeners = m_Listeners;
-    for (const Entry& entry : listeners) entry.listener(args...);
+    if (const auto listeners = m_Listeners)
+      for (const Entry& entry : *listeners) entry.listener(args...);
   }
 
  private:
@@ -70,8 +72,21 @@ class ConfiguredEvent {
     std::uint64_t token;
     Listener listener;
   };
-  std::vector<PersistentCall> m_Calls;
-  std::vector<Entry> m_Listeners;
+  template <typename T>
+  static const std::vector<T>& Empty() {
+    static const std::vector<T> empty;
+    return empty;
+  }
+  // The list to change: a fresh copy while an invocation still reads the current one.
+  template <typename T>
+  static std::vector<T>& Mutable(std::shared_ptr<std::vector<T>>& list) {
+    if (!list) list = std::make_shared<std::vector<T>>();
+    else if (list.use_count() > 1) list = std::make_shared<std::vector<T>>(*list);
+    return *list;
+  }
+
+  std::shared_ptr<std::vector<PersistentCall>> m_Calls;
+  std::shared_ptr<std::vector<Entry>> m_Listeners;
   std::uint64_t m_NextToken = 0;
 };
 
