@@ -7,6 +7,7 @@
 #include "host/navigation/nav_mesh_agent.h"
 #include "support/engine_fixture.h"
 #include "tower_defense/agents/attacking_agent.h"
+#include "tower_defense/agents/flying_agent.h"
 #include "tower_defense/agents/home_base_attacker.h"
 #include "tower_defense/level/level_manager.h"
 #include "tower_defense/level/wave_manager.h"
@@ -21,11 +22,13 @@ class AgentTest : public testing_support::EngineTest {
     levelManager = &level.AddComponent<TowerDefense::Level::LevelManager>();
   }
 
-  TowerDefense::Agents::AttackingAgent& MakeAgent(float speed = 4.0f, float damage = 10.0f) {
+  template <typename Kind = TowerDefense::Agents::AttackingAgent>
+  Kind& MakeAgent(float speed = 4.0f, float damage = 10.0f, glm::vec3 position = glm::vec3(0.0f)) {
     host::Entity& entity = engine->CreateEntity("Grunt");
     entity.SetActive(false);
+    entity.transform().set_position(position);
     entity.AddComponent<host::NavMeshAgent>().set_speed(speed);
-    auto& agent = entity.AddComponent<TowerDefense::Agents::AttackingAgent>();
+    auto& agent = entity.AddComponent<Kind>();
     agent.configuration.maxHealth = agent.configuration.startingHealth = 20.0f;
     entity.AddComponent<TowerDefense::Agents::HomeBaseAttacker>().homeBaseAttackChargeTime = 0.5f;
     entity.AddComponent<ActionGameFramework::Health::Damager>().SetDamage(damage);
