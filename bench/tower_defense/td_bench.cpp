@@ -16,6 +16,7 @@
 #include "support/allocation_counter.h"
 #include "tower_defense/agents/agent.h"
 #include "tower_defense/agents/data/agent_configuration.h"
+#include "tower_defense/economy/loot_drop.h"
 #include "tower_defense/level/level_manager.h"
 #include "tower_defense/level/player_home_base.h"
 #include "tower_defense/level/register_types.h"
@@ -40,6 +41,7 @@ struct SampleLevel {
 
   SampleLevel() {
     TowerDefense::Level::RegisterLevelTypes(host::TypeRegistry::Global());
+    TowerDefense::Economy::RegisterLootDropTypes(host::TypeRegistry::Global());
     host::Log::SetConsoleLevel(host::LogLevel::Error);
     host::Random::InitState(7);
     engine.GetOrAddSystem<host::SceneManager>().LoadSceneNow("TD_Sample");
