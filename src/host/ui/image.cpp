@@ -19,7 +19,7 @@ void Image::Register(TypeRegistry& registry) {
   registry.Type<Image>("Image")
       .Base<Graphic>()
       .Field("sprite", &Image::sprite)
-      .Field("type", &Image::type)
+      .Field("imageType", &Image::type)  // "type" names the component in data
       .Field("preserveAspect", &Image::preserveAspect)
       .Field("fillCenter", &Image::fillCenter)
       .Field("fillMethod", &Image::fillMethod)

@@ -22,7 +22,7 @@ class Image final : public Graphic {
   static void Register(TypeRegistry& registry);
 
   std::string sprite;
-  ImageType type = ImageType::Simple;
+  ImageType type = ImageType::Simple;  // "imageType" in data ("type" names the component)
   bool preserveAspect = false;
   bool fillCenter = true;
   FillMethod fillMethod = FillMethod::Radial360;

@@ -161,7 +161,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   if (eventData.button != PointerButton::Left || !isActiveAndEnabled() || !content) return;
   m_Dragging = true;
-  m_PointerStart = ScreenToParentDelta(eventData.position);
+  // From where the pointer went down, so the content stays under it through the drag threshold.
+  m_PointerStart = ScreenToParentDelta(eventData.pressPosition);
   m_ContentStart = content->anchoredPosition();
 }
 

@@ -1,6 +1,7 @@
 #include "host/ui/selectable.h"
 
 #include "host/content/type_registry.h"
+#include "host/core/entity.h"
 #include "host/ui/canvas_group.h"
 #include "host/ui/events/event_system.h"
 

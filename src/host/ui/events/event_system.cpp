@@ -1,6 +1,7 @@
 #include "host/ui/events/event_system.h"
 
 #include "host/content/type_registry.h"
+#include "host/core/entity.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"
 #include "host/ui/events/event_handlers.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/content/type_registry.h"
+#include "host/core/entity.h"
 #include "host/core/engine.h"
 #include "host/core/time.h"
 #include "host/input/input_system.h"
