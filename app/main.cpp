@@ -47,7 +47,11 @@ int main(int argc, char** argv) {
   renderCommand->add_option("--out", render.out, "PNG file to write")->required();
   renderCommand->add_option("--width", render.width, "Picture width in pixels")->check(CLI::Range(16, 16384));
   renderCommand->add_option("--height", render.height, "Picture height in pixels")->check(CLI::Range(16, 16384));
-  renderCommand->add_option("--script", render.script, "Timed inputs (JSON) to replay while stepping");
+  // Every option of `run` works here too (--start-waves, --script, ...): render steps like run.
+  drakeward::RunExtensions renderExtensions = drakeward::MakeRunExtensions();
+  for (auto& extension : renderExtensions) extension->AddOptions(*renderCommand);
+  if (renderCommand->get_option_no_throw("--script") == nullptr)
+    renderCommand->add_option("--script", render.script, "Timed inputs (JSON) to replay while stepping");
 #endif
 
   CLI11_PARSE(app, argc, argv);
@@ -60,7 +64,7 @@ int main(int argc, char** argv) {
   if (*saveReset) return drakeward::RunSaveReset();
 #ifdef DRAKEWARD_WITH_CLIENT
   if (*playCommand) return drakeward::RunPlay(play);
-  if (*renderCommand) return drakeward::RunRender(render);
+  if (*renderCommand) return drakeward::RunRender(render, renderExtensions);
 #endif
   return 0;
 }

@@ -10,13 +10,17 @@
 
 #include <fmt/format.h>
 
+#include "client/audio/audio_bridge.h"
 #include "client/audio/sound_player.h"
 #include "client/client_log.h"
 #include "client/inspector/imgui_layer.h"
 #include "client/inspector/inspector.h"
 #include "client/platform/gl_window.h"
+#include "client/platform/sdl_input.h"
 #include "client/scene/scene_view.h"
+#include "host/audio/audio_listener.h"
 #include "host/core/engine.h"
+#include "host/input/input_system.h"
 #include "host/platform/application.h"
 
 namespace client {
@@ -36,6 +40,8 @@ struct GameClient::Parts {
   GlWindow window;
   SceneView view;
   SoundPlayer sound;
+  AudioBridge audio{sound};
+  SdlInput input;
   ImGuiLayer imgui;
   Inspector inspector;
   TimeControls controls;
@@ -52,6 +58,9 @@ struct GameClient::Parts {
 
 GameClient::GameClient(const GameClientOptions& options)
     : m_Options(options), m_Parts(std::make_unique<Parts>(options)) {
+  int width = 0, height = 0;
+  m_Parts->window.DrawableSize(width, height);
+  SceneView::SetScreenSize(width, height);
   LogInfo(fmt::format("window on \"{}\", OpenGL renderer \"{}\", sound on \"{}\"", m_Parts->window.videoDriver(),
                       m_Parts->window.rendererName(), m_Parts->sound.driver()));
 }
@@ -62,6 +71,7 @@ int GameClient::Run(host::Engine& engine) {
   Parts& p = *m_Parts;
   engine.UseWallClock(true);
   host::Application::ResetQuit();
+  p.audio.FindMixers(engine);
   const auto started = Clock::now();
   auto last = started;
   UpdateTitle(engine);
@@ -97,6 +107,12 @@ int GameClient::Run(host::Engine& engine) {
 
 bool GameClient::HandleEvents(host::Engine& engine) {
   Parts& p = *m_Parts;
+  host::InputSystem& input = host::InputSystem::Of(engine);
+  input.set_mousePresent(true);
+  input.set_touchSupported(SDL_GetNumTouchDevices() > 0);
+  SurfaceSize surface;
+  SDL_GetWindowSize(p.window.window(), &surface.windowWidth, &surface.windowHeight);
+  p.window.DrawableSize(surface.drawableWidth, surface.drawableHeight);
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) return false;
@@ -106,6 +122,11 @@ bool GameClient::HandleEvents(host::Engine& engine) {
       continue;
     }
     if (p.inspectorOpen && p.imgui.ProcessEvent(event)) continue;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+      input.ResetInputAxes();  // keys released while away would otherwise stay held
+      continue;
+    }
+    if (auto translated = p.input.Translate(event, surface)) input.Feed(*translated);
   }
   return true;
 }
@@ -116,7 +137,13 @@ void GameClient::RunFrame(host::Engine& engine, float deltaTime) {
   p.window.DrawableSize(width, height);
   width = std::max(width, 1), height = std::max(height, 1);
 
-  const auto draw = [&] { p.view.Draw(engine, width, height); };
+  SceneView::SetScreenSize(width, height);
+  // Inside the engine's render callback: the frame points at the scene's strings and the sound
+  // requests are valid only until the frame ends.
+  const auto draw = [&] {
+    p.view.Draw(engine, width, height);
+    p.audio.Play(engine);
+  };
   const auto stepStart = Clock::now();
   const bool step = !p.controls.paused || p.controls.stepOnce;
   if (step) {
@@ -133,7 +160,7 @@ void GameClient::RunFrame(host::Engine& engine, float deltaTime) {
   p.readings.drawCalls = p.view.renderer().stats().drawCalls;
   p.readings.meshInstances = p.view.renderer().stats().meshInstances;
   // Game time stopped by the game (a pause menu) keeps sound going: its buttons still click.
-  p.sound.SetPaused(p.controls.paused);
+  p.sound.SetPaused(p.controls.paused || host::AudioListener::pause());
 
   p.view.renderer().Present(width, height);
   if (p.inspectorOpen) {

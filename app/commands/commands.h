@@ -36,8 +36,9 @@ struct RenderOptions {
   std::string out;       // PNG
   int width = 1280;      // pixels
   int height = 720;
-  std::string script;  // timed inputs replayed while stepping, as `run --script` reads them
+  std::string script;  // timed inputs replayed while stepping (when no feature of `run` offers --script)
 };
-int RunRender(const RenderOptions& options);
+// Steps like `run`, with the same features (their options are on the render subcommand too).
+int RunRender(const RenderOptions& options, RunExtensions& extensions);
 
 }  // namespace drakeward

@@ -26,13 +26,14 @@ int RunPlay(const PlayOptions& options) {
   RegisterAllTypes();
   const std::string scene = options.scene.empty() ? DefaultScene() : options.scene;
   try {
-    host::Engine engine;
-    engine.GetOrAddSystem<host::SceneManager>().LoadSceneNow(scene);
+    // The window first: the scene's first frame already knows the screen it is drawn on.
     client::GameClient game({.width = options.width,
                              .height = options.height,
                              .seconds = options.seconds,
                              .screenshot = options.screenshot,
                              .contentDirectory = host::Content::root().string()});
+    host::Engine engine;
+    engine.GetOrAddSystem<host::SceneManager>().LoadSceneNow(scene);
     return game.Run(engine);
   } catch (const std::exception& error) {
     fmt::print(stderr, "play: {}\n", error.what());

@@ -1,10 +1,13 @@
-// drakeward render: steps a scene headless on 1/60 s frames, then draws its last frame offscreen
-// through the same renderer as `play` and writes it as a PNG.
+// drakeward render: steps a scene headless on 1/60 s frames, like `run` (with its features: waves
+// started, scripted input), then draws its last frame offscreen through the same renderer as `play`
+// and writes it as a PNG.
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "client/platform/gl_window.h"
 #include "client/render/image.h"
@@ -13,27 +16,46 @@
 #include "host/content/content_store.h"
 #include "host/content/scene_manager.h"
 #include "host/core/engine.h"
+#include "host/input/input_script.h"
+#include "host/input/input_system.h"
+#include "host/platform/application.h"
+#include "host/ui/widget_locator.h"
 #include "register_all_types.h"
 
 namespace drakeward {
 
-int RunRender(const RenderOptions& options) {
+int RunRender(const RenderOptions& options, RunExtensions& extensions) {
   RegisterAllTypes();
   // Pictures are drawn offscreen unless a driver is asked for: no window flashes up on a desktop,
   // and a machine without a display draws the same picture.
   if (std::getenv("SDL_VIDEODRIVER") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  int status = 0;
   try {
+    // The context first: a machine that cannot draw says so before the scene is stepped.
     client::GlWindow window({.width = 64, .height = 64, .visible = false, .resizable = false, .vsync = false});
-    client::SceneView view(
-        {.spriteDirectory = (host::Content::root() / "sprites").string()});
+    client::SceneView view({.spriteDirectory = (host::Content::root() / "sprites").string()});
     host::Engine engine;
+    // The game lays itself out for the picture's size from the first frame on.
+    client::SceneView::SetScreenSize(options.width, options.height);
     engine.GetOrAddSystem<host::SceneManager>().LoadSceneNow(options.scene);
+    host::Application::ResetQuit();
+    std::optional<host::InputScriptPlayer> script;
+    if (!options.script.empty())
+      script.emplace(host::InputScript::Load(options.script), host::MakeWidgetResolver(engine));
+    for (auto& extension : extensions) extension->SceneLoaded(engine);
 
     constexpr float k_Step = 1.0f / 60.0f;
     // At least one frame, so every behaviour has started before the picture is taken.
     const long frames = std::max(1L, std::lround(options.seconds / k_Step));
-    for (long frame = 1; frame < frames; ++frame) engine.Step(k_Step);
-    engine.Step(k_Step, [&] { view.Draw(engine, options.width, options.height); });
+    for (long frame = 1; frame <= frames; ++frame) {
+      for (auto& extension : extensions) extension->BeforeFrame(engine);
+      if (script) script->Feed(host::InputSystem::Of(engine), engine.time().unscaledTime);
+      if (frame < frames)
+        engine.Step(k_Step);
+      else
+        engine.Step(k_Step, [&] { view.Draw(engine, options.width, options.height); });
+      for (auto& extension : extensions) extension->AfterFrame(engine);
+    }
 
     const client::Image image = view.renderer().Capture();
     if (auto error = client::WritePng(image, options.out)) {
@@ -43,11 +65,12 @@ int RunRender(const RenderOptions& options) {
     fmt::print("wrote {} ({}x{}, scene \"{}\" after {:.2f} s, {} draw calls, on {})\n", options.out, image.width,
                image.height, options.scene, engine.time().unscaledTime, view.renderer().stats().drawCalls,
                window.rendererName());
-    return 0;
+    for (auto& extension : extensions) status = std::max(status, extension->Finished(engine));
   } catch (const std::exception& error) {
     fmt::print(stderr, "render: {}\n", error.what());
     return 1;
   }
+  return status;
 }
 
 }  // namespace drakeward

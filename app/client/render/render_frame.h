@@ -88,8 +88,9 @@ struct UiDrawItem {
   std::string_view sprite{};
   bool sliced = false;  // keep the sprite's border at its pixel size and stretch the middle
   // Fills cut the item down to a fraction (Image fill methods). Origin follows the usual numbering:
-  // Horizontal 0 left / 1 right; Vertical 0 bottom / 1 top; Radial* 0 bottom, 1 right, 2 top, 3 left
-  // (Radial90 counts corners: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right).
+  // Horizontal 0 left / 1 right; Vertical 0 bottom / 1 top; Radial360 0 bottom, 1 right, 2 top, 3 left
+  // (where the sweep starts); Radial180 0 bottom, 1 left, 2 top, 3 right (the edge it stands on);
+  // Radial90 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right (the corner it turns about).
   FillMethod fill = FillMethod::None;
   float fillAmount = 1.0f;
   int fillOrigin = 0;

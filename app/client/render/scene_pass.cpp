@@ -159,6 +159,8 @@ void ScenePass::BuildShadowCasters(const RenderFrame& frame) {
         std::abs(m[0].y) * halfLocal.x + std::abs(m[1].y) * halfLocal.y + std::abs(m[2].y) * halfLocal.z;
     const float height = centre.y - extentY - ground;
     if (height < -2.0f * extentY) continue;  // under the ground
+    // Slabs lying on the ground (floors, roads, tiles) would only darken the ground they cover.
+    if (centre.y + extentY - ground < k_SlabHeight) continue;
     // The footprint: the local X and Z half axes laid flat on the ground.
     const glm::vec2 u = glm::vec2(m[0].x, m[0].z) * halfLocal.x;
     const glm::vec2 v = glm::vec2(m[2].x, m[2].z) * halfLocal.z;
@@ -233,13 +235,22 @@ void ScenePass::Draw(const RenderFrame& frame, RenderStats& stats) {
   // the meshes' outward counter-clockwise triangles clockwise on screen.
   const bool mirrored = glm::determinant(glm::mat3(frame.camera.view)) < 0.0f;
   glFrontFace(mirrored ? GL_CW : GL_CCW);
+  // Opaque meshes mark the stencil, so contact shadows fall on drawn surfaces only, never on the sky
+  // past the edge of the floor.
+  glEnable(GL_STENCIL_TEST);
+  glStencilMask(0xFF);
+  glStencilFunc(GL_ALWAYS, 1, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   DrawMeshes(frame, false, stats);
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
+  glStencilFunc(GL_EQUAL, 1, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
   DrawShadows(frame, stats);
+  glDisable(GL_STENCIL_TEST);
   glEnable(GL_CULL_FACE);
   DrawMeshes(frame, true, stats);
   glDisable(GL_CULL_FACE);

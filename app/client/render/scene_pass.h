@@ -34,6 +34,7 @@ class ScenePass {
     glm::vec4 axes;       // the footprint's two half axes on the ground, grown by the soft margin
   };
   static constexpr float k_ShadowMargin = 1.4f;  // the shadow quad's size over the footprint's
+  static constexpr float k_SlabHeight = 0.25f;    // metres: casters whose top is lower cast nothing
   struct ParticleData {
     glm::vec4 positionSize;
     glm::vec4 colour;

@@ -1,17 +1,35 @@
 #pragma once
-// FrameBuilder: fills the world part of a RenderFrame from the active scene.
+// FrameBuilder: fills the world part of a RenderFrame from the engine's RenderWorld — what is on show
+// right now, and nothing else is walked:
+//  - the main camera (Camera::main()): its view and projection, its culling mask (renderers on
+//    other layers are left out) and its clear flags (a solid colour replaces the sky gradient);
+//    without a camera nothing of the world is drawn, only the sky;
+//  - the brightest directional light and the scene's ambient and fog settings;
+//  - mesh renderers with their material's main colour (opaque unless the material is transparent)
+//    and their shadow flag; contact shadows fall on the height of the largest plane in view;
+//  - particle systems as camera-facing squares, trails and line renderers as ribbons, tinted by
+//    their renderer's material colour.
+// The frame's width and height must be set before Build (the camera's aspect comes from them).
 
 #include "client/render/render_frame.h"
 
 namespace host {
 class Engine;
-}
+class Camera;
+class RenderWorld;
+}  // namespace host
 
 namespace client {
 
 class FrameBuilder {
  public:
   void Build(host::Engine& engine, RenderFrame& frame);
+
+ private:
+  static void AddCameraAndLight(const host::Camera* camera, host::RenderWorld& world, RenderFrame& frame);
+  static void AddMeshes(host::RenderWorld& world, int cullingMask, RenderFrame& frame);
+  static void AddParticles(host::RenderWorld& world, int cullingMask, RenderFrame& frame);
+  static void AddRibbons(host::RenderWorld& world, int cullingMask, double now, RenderFrame& frame);
 };
 
 }  // namespace client

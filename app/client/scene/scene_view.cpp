@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include "host/input/screen.h"
+#include "host/ui/text.h"
+
 namespace client {
 namespace {
 
@@ -11,10 +14,26 @@ float MillisecondsSince(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
-SceneView::SceneView(const RendererOptions& options) : m_Renderer(options) {}
+SceneView::SceneView(const RendererOptions& options) : m_Renderer(options), m_Canvas(m_Renderer.sprites()) {
+  // Layout groups and size fitters size text by the glyphs this renderer will draw.
+  host::Text::SetMeasurer([this](const host::Text& text) {
+    const UiDrawItem item{.kind = UiItemKind::Text,
+                          .text = text.text,
+                          .fontSize = static_cast<float>(text.fontSize),
+                          .bold = text.fontStyle == host::FontStyle::Bold || text.fontStyle == host::FontStyle::BoldAndItalic,
+                          .richText = text.richText,
+                          .wrap = false};
+    return m_Renderer.text().Measure(item);
+  });
+}
+
+SceneView::~SceneView() { host::Text::SetMeasurer({}); }
+
+void SceneView::SetScreenSize(int width, int height) { host::Screen::SetSize(width, height); }
 
 void SceneView::Draw(host::Engine& engine, int width, int height) {
   const auto start = std::chrono::steady_clock::now();
+  SetScreenSize(width, height);
   m_Frame.Clear();
   m_Frame.width = width;
   m_Frame.height = height;

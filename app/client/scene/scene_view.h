@@ -20,7 +20,15 @@ namespace client {
 class SceneView {
  public:
   // Needs the GL context current; throws what the renderer throws.
+  // While it lives, host Text is measured with this renderer's glyphs (for layout groups).
   explicit SceneView(const RendererOptions& options);
+  ~SceneView();
+  SceneView(const SceneView&) = delete;
+  SceneView& operator=(const SceneView&) = delete;
+
+  // Tells the host how big the drawn surface is (cameras, the interface and input read it). Draw does
+  // it too; call it before stepping, so the frame's layout and projections already use the size.
+  static void SetScreenSize(int width, int height);
 
   // Fills the frame description from the active scene and draws it at width × height pixels.
   void Draw(host::Engine& engine, int width, int height);
