@@ -14,6 +14,7 @@
 #include "client/scene/frame_builder.h"
 #include "client/scene/scene_view.h"
 #include "crowded_scene.h"
+#include "host/content/type_registry.h"
 #include "host/core/engine.h"
 #include "host/render/register_render_types.h"
 #include "host/ui/register_ui_types.h"
