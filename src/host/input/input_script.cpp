@@ -75,6 +75,7 @@ InputScriptEntry ReadEntry(const Json& j) {
   InputScriptEntry entry;
   if (!j.contains("at")) throw EntryError{"\"at\" (the time in seconds) is missing"};
   entry.at = ReadSeconds(j["at"], "at");
+  entry.at = j["at"].get<double>();  // kept exact: times are compared with the engine's clock
 
   constexpr std::pair<std::string_view, Kind> kinds[] = {{"click", Kind::Click}, {"tap", Kind::Tap},
                                                          {"key", Kind::Key},     {"drag", Kind::Drag},
@@ -229,7 +230,7 @@ void InputScriptPlayer::Feed(InputSystem& input, double time) {
   // Lasting entries move on first, so a new press never lands between a drag's moves.
   std::erase_if(m_Active, [&](Active& active) { return Continue(input, active, time); });
   const auto& entries = m_Script.entries();
-  while (m_Next < entries.size() && entries[m_Next].at <= time + 1e-9) Start(input, entries[m_Next++], time);
+  while (m_Next < entries.size() && entries[m_Next].at <= time + 1e-6) Start(input, entries[m_Next++], time);
 }
 
 void InputScriptPlayer::Start(InputSystem& input, const InputScriptEntry& entry, double time) {
@@ -275,7 +276,7 @@ bool InputScriptPlayer::Continue(InputSystem& input, Active& active, double time
     if (entry.touch) input.Feed(InputEvent::Finger(K::TouchMove, entry.finger, at));
     else input.Feed(InputEvent::Move(at));
     if (t < 1.0f) return false;
-  } else if (elapsed + 1e-9 < entry.hold) {
+  } else if (elapsed + 1e-6 < entry.hold) {
     return false;
   }
   switch (entry.kind) {
