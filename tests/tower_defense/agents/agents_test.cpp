@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "agent_fixture.h"
+#include "host/physics/sphere_collider.h"
+#include "host/render/particle_system.h"
 #include "tower_defense/level/player_home_base.h"
 #include "tower_defense/nodes/fixed_node_selector.h"
 #include "tower_defense/nodes/node.h"
@@ -109,6 +111,39 @@ TEST_F(AgentsTest, FollowsOnlyItsCurrentNode) {
   agent.GetNextNode(nullptr);
   EXPECT_THAT(log.texts(host::LogLevel::Error), ::testing::ElementsAre("Cannot find current node"));
   Step();  // the every-frame fallback has no node to ask and asks nothing
+}
+
+TEST_F(AgentsTest, TheChargeEffectPlaysUntilTheLastAttackerInsideHasGone) {
+  host::Entity& baseEntity = engine->CreateEntity("Base");
+  baseEntity.SetActive(false);
+  PlayerHomeBase& base = baseEntity.AddComponent<PlayerHomeBase>();
+  base.configuration.maxHealth = base.configuration.startingHealth = 100.0f;
+  host::ParticleSystem& charge = engine->CreateEntity("Charge").AddComponent<host::ParticleSystem>();
+  charge.main.playOnAwake = false;
+  base.chargePfx = &charge;
+  baseEntity.SetActive(true);
+
+  AttackingAgent& twice = MakeAgent();
+  AttackingAgent& once = MakeAgent();
+  host::Collider& twiceCollider = twice.entity().AddComponent<host::SphereCollider>();
+  host::Collider& onceCollider = once.entity().AddComponent<host::SphereCollider>();
+  host::Collider& stranger = engine->CreateEntity("Rock").AddComponent<host::SphereCollider>();
+
+  base.OnTriggerEnter(stranger);  // no home-base attacker: ignored
+  EXPECT_TRUE(base.currentAgentsInside().empty());
+  base.OnTriggerEnter(twiceCollider);
+  base.OnTriggerEnter(twiceCollider);
+  base.OnTriggerEnter(onceCollider);
+  EXPECT_EQ(base.currentAgentsInside().size(), 3u);
+  EXPECT_TRUE(charge.isPlaying());
+
+  base.OnTriggerExit(twiceCollider);
+  once.TakeDamage(1000.0f, glm::vec3(0.0f), nullptr);  // removed while inside
+  EXPECT_EQ(base.currentAgentsInside().size(), 1u);
+  EXPECT_EQ(charge.stopCount(), 0);
+  base.OnTriggerExit(twiceCollider);
+  EXPECT_TRUE(base.currentAgentsInside().empty());
+  EXPECT_EQ(charge.stopCount(), 1);
 }
 
 }  // namespace
