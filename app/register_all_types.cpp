@@ -12,6 +12,7 @@
 #include "host/navigation/register_navigation_types.h"
 #include "host/physics/register_physics_types.h"
 #include "host/render/register_render_types.h"
+#include "host/ui/register_ui_types.h"
 #include "samples/spark_fountain.h"
 #include "tower_defense/economy/loot_drop.h"
 #include "tower_defense/economy/register_types.h"
@@ -29,6 +30,7 @@ void RegisterAllTypes() {
   host::RegisterRenderTypes(registry);
   host::RegisterAudioTypes(registry);
   host::RegisterAnimationTypes(registry);
+  host::RegisterUiTypes(registry);
   Core::Utilities::RegisterCoreUtilitiesTypes(registry);
   Core::Game::RegisterCoreGameTypes(registry);
   Samples::RegisterSampleTypes(registry);

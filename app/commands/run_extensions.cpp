@@ -1,5 +1,6 @@
 #include "commands/run_extension.h"
 #include "commands/run_nav_dump.h"
+#include "commands/run_script.h"
 #include "commands/run_tower_defense.h"
 
 namespace drakeward {
@@ -9,6 +10,7 @@ RunExtensions MakeRunExtensions() {
   RunExtensions extensions;
   extensions.push_back(MakeNavDumpRunExtension());
   extensions.push_back(MakeTowerDefenseRunExtension());
+  extensions.push_back(MakeScriptRunExtension());
   return extensions;
 }
 
