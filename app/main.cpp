@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   playCommand->add_option("--screenshot", play.screenshot, "Write the last frame to this PNG on quit");
   playCommand->add_option("--width", play.width, "Window width in pixels")->check(CLI::Range(64, 16384));
   playCommand->add_option("--height", play.height, "Window height in pixels")->check(CLI::Range(64, 16384));
+  playCommand->add_flag("--inspector", play.inspector, "Open the inspector from the start (F1 toggles it)");
 
   drakeward::RenderOptions render;
   CLI::App* renderCommand =

@@ -21,6 +21,9 @@
 #include "host/audio/audio_listener.h"
 #include "host/core/engine.h"
 #include "host/input/input_system.h"
+#include "host/navigation/nav_world.h"
+#include "host/navigation/navigation_system.h"
+#include "host/physics/physics_system.h"
 #include "host/platform/application.h"
 
 namespace client {
@@ -29,6 +32,22 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 float Milliseconds(Clock::duration d) { return std::chrono::duration<float, std::milli>(d).count(); }
+
+// The window's back buffer, rows top to bottom.
+Image ReadBackBuffer(int width, int height) {
+  Image image(width, height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height / 2; ++y)
+    std::swap_ranges(image.rgba.begin() + static_cast<std::ptrdiff_t>(y * row),
+                     image.rgba.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                     image.rgba.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;  // the window is opaque
+  return image;
+}
 
 // Longest frame the game is stepped by: after a stall (a breakpoint, a dragged window) the game
 // slows down instead of jumping.
@@ -53,7 +72,8 @@ struct GameClient::Parts {
       : window(WindowOptions{.width = o.width, .height = o.height, .vsync = o.vsync}),
         view(RendererOptions{.spriteDirectory = (std::filesystem::path(o.contentDirectory) / "sprites").string()}),
         sound(SoundOptions{.directory = (std::filesystem::path(o.contentDirectory) / "audio").string()}),
-        imgui(window.window(), window.context()) {}
+        imgui(window.window(), window.context()),
+        inspectorOpen(o.inspector) {}
 };
 
 GameClient::GameClient(const GameClientOptions& options)
@@ -94,7 +114,8 @@ int GameClient::Run(host::Engine& engine) {
 
   int status = 0;
   if (!m_Options.screenshot.empty()) {
-    if (auto error = WritePng(p.view.renderer().Capture(), m_Options.screenshot)) {
+    // The last frame as the window shows it, the inspector included when it is open.
+    if (auto error = WritePng(PresentFrame(engine, true), m_Options.screenshot)) {
       LogError(*error);
       status = 1;
     } else {
@@ -159,17 +180,32 @@ void GameClient::RunFrame(host::Engine& engine, float deltaTime) {
   p.readings.drawMilliseconds = p.view.drawMilliseconds();
   p.readings.drawCalls = p.view.renderer().stats().drawCalls;
   p.readings.meshInstances = p.view.renderer().stats().meshInstances;
+  const auto* physics = engine.GetSystem<host::PhysicsSystem>();
+  p.readings.physicsBodies = physics != nullptr ? physics->bodyCount() : -1;
+  p.readings.colliders = physics != nullptr ? physics->colliderCount() : -1;
+  auto* navigation = engine.GetSystem<host::NavigationSystem>();
+  p.readings.agents = navigation != nullptr ? navigation->world().agentCount() : -1;
   // Game time stopped by the game (a pause menu) keeps sound going: its buttons still click.
   p.sound.SetPaused(p.controls.paused || host::AudioListener::pause());
 
+  PresentFrame(engine, false);
+  UpdateTitle(engine);
+}
+
+Image GameClient::PresentFrame(host::Engine& engine, bool capture) {
+  Parts& p = *m_Parts;
+  int width = 0, height = 0;
+  p.window.DrawableSize(width, height);
   p.view.renderer().Present(width, height);
   if (p.inspectorOpen) {
     p.imgui.BeginFrame();
     p.inspector.Draw(engine, p.readings, p.controls);
     p.imgui.EndFrame();
   }
+  Image image;
+  if (capture) image = ReadBackBuffer(width, height);
   p.window.Swap();
-  UpdateTitle(engine);
+  return image;
 }
 
 void GameClient::UpdateTitle(host::Engine& engine) {

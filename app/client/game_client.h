@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "client/render/image.h"
+
 namespace host {
 class Engine;
 }
@@ -23,6 +25,7 @@ struct GameClientOptions {
   std::string screenshot;     // PNG of the last frame, written on quit; empty = none
   std::string contentDirectory;  // holds sprites/ and audio/
   bool vsync = true;
+  bool inspector = false;  // open the inspector from the start
 };
 
 class GameClient {
@@ -40,6 +43,8 @@ class GameClient {
   struct Parts;
   bool HandleEvents(host::Engine& engine);  // false once the window is closed
   void RunFrame(host::Engine& engine, float deltaTime);
+  // Shows the last drawn frame with the inspector over it; with `capture`, returns what it showed.
+  Image PresentFrame(host::Engine& engine, bool capture);
   void UpdateTitle(host::Engine& engine);
 
   GameClientOptions m_Options;

@@ -27,6 +27,7 @@ struct PlayOptions {
   std::string screenshot;  // PNG of the last frame, written on quit
   int width = 1280;        // window size, pixels
   int height = 720;
+  bool inspector = false;  // open the inspector from the start
 };
 int RunPlay(const PlayOptions& options);
 

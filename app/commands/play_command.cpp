@@ -31,7 +31,8 @@ int RunPlay(const PlayOptions& options) {
                              .height = options.height,
                              .seconds = options.seconds,
                              .screenshot = options.screenshot,
-                             .contentDirectory = host::Content::root().string()});
+                             .contentDirectory = host::Content::root().string(),
+                             .inspector = options.inspector});
     host::Engine engine;
     engine.GetOrAddSystem<host::SceneManager>().LoadSceneNow(scene);
     return game.Run(engine);

@@ -104,9 +104,12 @@ bool FieldEditor::Edit(const host::FieldInfo& field, void* self) {
                                     : ImGui::DragFloat4(label, v, speed, 0, 0, "%.3f");
       if (changed) applied = Apply(field, self, FloatsToJson(v, n));
     }
-  } else if (type == "reference") {
-    const std::string target =
-        value.is_object() && value.contains("object") ? value["object"].get<std::string>() : "none";
+  } else if (type == "reference" || value.is_null()) {
+    const std::string target = value.is_null()                                                  ? "none"
+                               : value.is_string()                                              ? value.get<std::string>()
+                               : value.is_object() && value.contains("object") && value["object"].is_string()
+                                   ? value["object"].get<std::string>()
+                                   : value.dump();
     ImGui::LabelText(label, "%s", target.c_str());
   } else {
     applied = EditJsonText(field, self, value);

@@ -34,20 +34,23 @@ void Inspector::Draw(host::Engine& engine, const InspectorReadings& readings, Ti
 
 void Inspector::DrawEnginePanel(host::Engine& engine, const InspectorReadings& readings, TimeControls& controls) {
   ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
-  ImGui::SetNextWindowSize(ImVec2(300, 330), ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSize(ImVec2(300, 370), ImGuiCond_FirstUseEver);
   if (ImGui::Begin("Engine")) {
     const float fps = readings.frameMilliseconds > 0.0f ? 1000.0f / readings.frameMilliseconds : 0.0f;
     ImGui::Text("frame %.2f ms (%.0f fps)", readings.frameMilliseconds, fps);
     float worst = 0.0f;
     for (float ms : m_FrameHistory) worst = std::max(worst, ms);
+    // A fixed 0..50 ms scale, so a 60 Hz frame always sits at the same height and spikes stand out.
+    const std::string overlay = "worst " + std::to_string(static_cast<int>(worst + 0.5f)) + " ms";
     ImGui::PlotLines("##frames", m_FrameHistory.data(), static_cast<int>(k_History), static_cast<int>(m_HistoryNext),
-                     nullptr, 0.0f, std::max(worst, 20.0f), ImVec2(-1.0f, 40.0f));
+                     overlay.c_str(), 0.0f, 50.0f, ImVec2(-1.0f, 40.0f));
     ImGui::Text("step %.2f  prepare %.2f  draw %.2f ms", readings.stepMilliseconds, readings.prepareMilliseconds,
                 readings.drawMilliseconds);
     ImGui::Separator();
     Counter("entities", static_cast<long long>(engine.entityCount()));
     Counter("behaviours", static_cast<long long>(engine.activeBehaviourCount()));
     Counter("physics bodies", readings.physicsBodies);
+    Counter("colliders", readings.colliders);
     Counter("agents", readings.agents);
     Counter("draw calls", readings.drawCalls);
     Counter("mesh instances", readings.meshInstances);
@@ -69,8 +72,8 @@ void Inspector::DrawEnginePanel(host::Engine& engine, const InspectorReadings& r
 }
 
 void Inspector::DrawScenePanel(host::Engine& engine) {
-  ImGui::SetNextWindowPos(ImVec2(10, 350), ImGuiCond_FirstUseEver);
-  ImGui::SetNextWindowSize(ImVec2(300, 360), ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowPos(ImVec2(10, 390), ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSize(ImVec2(300, 320), ImGuiCond_FirstUseEver);
   if (ImGui::Begin("Scene")) {
     for (host::Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
       if (scene->roots().empty() && scene->isPersistent()) continue;

@@ -30,8 +30,9 @@ struct InspectorReadings {
   float drawMilliseconds = 0.0f;     // issuing the GL calls
   int drawCalls = 0;
   int meshInstances = 0;
-  int physicsBodies = -1;
-  int agents = -1;
+  int physicsBodies = -1;  // rigid bodies
+  int colliders = -1;
+  int agents = -1;         // navigation agents
 };
 
 // The client's own clock controls; the inspector writes them, the frame loop obeys.
