@@ -12,7 +12,9 @@
 #include "host/core/engine.h"
 #include "host/core/entity.h"
 #include "host/core/log.h"
+#include "host/core/layers.h"
 #include "host/core/random.h"
+#include "host/physics/physics.h"
 #include "support/allocation_counter.h"
 #include "tower_defense/agents/agent.h"
 #include "tower_defense/agents/data/agent_configuration.h"
@@ -74,9 +76,13 @@ struct SampleLevel {
   }
 };
 
+// Second argument 1: enemies ignore each other in physics (they never need to touch), which the
+// shipped layer settings do not say yet; the agents' colliders then only meet triggers and towers.
 void BM_ThousandAgentsWalking(benchmark::State& state) {
   const int target = static_cast<int>(state.range(0));
   SampleLevel sample;
+  const int enemies = host::Layers::NameToLayer("Enemies");
+  host::Physics::IgnoreLayerCollision(enemies, enemies, state.range(1) != 0);
   int spawned = 0;
   const auto refill = [&] {
     while (sample.level->numberOfEnemies() < target) sample.Spawn(spawned++);
@@ -93,7 +99,11 @@ void BM_ThousandAgentsWalking(benchmark::State& state) {
   state.counters["arrivedPerFrame"] =
       static_cast<double>(spawned - before) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_ThousandAgentsWalking)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_ThousandAgentsWalking)
+    ->ArgNames({"agents", "enemiesIgnoreEachOther"})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_SpawnAndRemoveThroughThePool(benchmark::State& state) {
   SampleLevel sample;
