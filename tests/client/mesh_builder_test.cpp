@@ -17,8 +17,8 @@ class BuiltInMesh : public ::testing::TestWithParam<MeshCase> {};
 // Scene data scales the primitives assuming these sizes; a wrong size shows as misplaced objects.
 TEST_P(BuiltInMesh, HasTheDocumentedBoundsAndOutwardNormals) {
   const MeshCase& c = GetParam();
-  for (const auto detail : {client::MeshDetail::High, client::MeshDetail::Low}) {
-    SCOPED_TRACE(detail == client::MeshDetail::High ? "high detail" : "low detail");
+  for (const auto detail : {client::MeshDetail::High, client::MeshDetail::Low, client::MeshDetail::Tiny}) {
+    SCOPED_TRACE("detail " + std::to_string(static_cast<int>(detail)));
     const client::MeshData mesh = client::BuildMesh(c.kind, detail);
     ASSERT_FALSE(mesh.indices.empty());
     ASSERT_EQ(mesh.indices.size() % 3, 0u);

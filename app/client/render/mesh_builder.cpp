@@ -140,7 +140,9 @@ MeshData Quad() {
 }  // namespace
 
 MeshData BuildMesh(MeshKind kind, MeshDetail detail) {
-  const Tessellation t = detail == MeshDetail::High ? Tessellation{32, 16} : Tessellation{12, 8};
+  const Tessellation t = detail == MeshDetail::High  ? Tessellation{32, 16}
+                         : detail == MeshDetail::Low ? Tessellation{12, 8}
+                                                     : Tessellation{8, 4};
   MeshData mesh;
   switch (kind) {
     case MeshKind::Box:

@@ -30,8 +30,8 @@ struct MeshData {
   glm::vec3 boundsMax{0.0f};
 };
 
-// Low detail has fewer segments around curved meshes, for instances that cover few pixels.
-enum class MeshDetail : std::uint8_t { High, Low };
+// Lower details have fewer segments around curved meshes, for instances that cover few pixels.
+enum class MeshDetail : std::uint8_t { High, Low, Tiny, Count };
 
 MeshData BuildMesh(MeshKind kind, MeshDetail detail = MeshDetail::High);
 

@@ -80,9 +80,10 @@ ScenePass::ScenePass()
 
 void ScenePass::BuildMeshes() {
   for (std::size_t k = 0; k < static_cast<std::size_t>(MeshKind::Count); ++k) {
-    for (const bool low : {false, true}) {
-      const MeshData data = BuildMesh(static_cast<MeshKind>(k), low ? MeshDetail::Low : MeshDetail::High);
-      GpuMesh& mesh = m_Meshes[MeshSlot(static_cast<MeshKind>(k), low)];
+    for (std::size_t d = 0; d < k_Details; ++d) {
+      const auto detail = static_cast<MeshDetail>(d);
+      const MeshData data = BuildMesh(static_cast<MeshKind>(k), detail);
+      GpuMesh& mesh = m_Meshes[MeshSlot(static_cast<MeshKind>(k), detail)];
       mesh.vertexArray = MakeVertexArray();
       mesh.vertices = MakeBuffer();
       mesh.indices = MakeBuffer();
@@ -117,6 +118,7 @@ void ScenePass::Prepare(const RenderFrame& frame) {
   const bool orthographic = projection[3][3] == 1.0f;
   const float pixelsPerMetre = std::abs(projection[1][1]) * 0.5f * static_cast<float>(frame.height);
   const float lowDetailBelow = k_LowDetailPixels / std::max(pixelsPerMetre, 1e-6f);
+  const float tinyDetailBelow = k_TinyDetailPixels / std::max(pixelsPerMetre, 1e-6f);
   for (const MeshInstance& instance : frame.meshes) {
     if (instance.mesh >= MeshKind::Count || instance.colour.a <= 0.0f) continue;
     const glm::mat4& m = instance.model;
@@ -124,8 +126,10 @@ void ScenePass::Prepare(const RenderFrame& frame) {
     const float size =
         std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
     const float distance = orthographic ? 1.0f : std::max(glm::length(glm::vec3(m[3]) - frame.camera.position), 1e-3f);
-    const bool low = size < lowDetailBelow * distance;
-    GpuMesh& mesh = m_Meshes[MeshSlot(instance.mesh, low)];
+    const MeshDetail detail = size < tinyDetailBelow * distance  ? MeshDetail::Tiny
+                              : size < lowDetailBelow * distance ? MeshDetail::Low
+                                                                 : MeshDetail::High;
+    GpuMesh& mesh = m_Meshes[MeshSlot(instance.mesh, detail)];
     (instance.colour.a < 1.0f ? mesh.transparent : mesh.opaque).push_back({m, instance.colour});
   }
   BuildShadowCasters(frame);
@@ -149,7 +153,7 @@ void ScenePass::BuildShadowCasters(const RenderFrame& frame) {
   for (const MeshInstance& instance : frame.meshes) {
     if (!instance.castsShadow || instance.colour.a <= 0.0f) continue;
     if (instance.mesh >= MeshKind::Plane) continue;  // flat meshes (and invalid kinds) cast none
-    const GpuMesh& mesh = m_Meshes[MeshSlot(instance.mesh, false)];
+    const GpuMesh& mesh = m_Meshes[MeshSlot(instance.mesh, MeshDetail::High)];
     const glm::vec3 centreLocal = (mesh.boundsMin + mesh.boundsMax) * 0.5f;
     const glm::vec3 halfLocal = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
     const glm::mat4& m = instance.model;

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the world part of a frame: sky gradient, instanced meshes, soft contact shadows under casters,
 // ribbons and particles. Instances of one mesh kind go out in one draw call per detail level (curved
-// meshes switch to a coarser tessellation below k_LowDetailPixels on screen) and per opacity.
+// meshes switch to coarser tessellations below k_LowDetailPixels and k_TinyDetailPixels on screen)
+// and per opacity.
 // Buffers grow to the largest frame seen and are reused.
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "client/render/gl_objects.h"
+#include "client/render/mesh_builder.h"
 #include "client/render/render_frame.h"
 
 namespace client {
@@ -73,10 +75,14 @@ class ScenePass {
   GlProgram m_SkyProgram, m_MeshProgram, m_ShadowProgram, m_ParticleProgram, m_RibbonProgram;
   GlVertexArray m_EmptyVertexArray;
   GlBuffer m_CornerBuffer;                           // a unit quad (-1..1) for shadows and particles
-  static constexpr float k_LowDetailPixels = 48.0f;  // projected diameter below which low detail serves
-  static std::size_t MeshSlot(MeshKind kind, bool lowDetail) { return static_cast<std::size_t>(kind) * 2 + lowDetail; }
-  // Two per kind: high detail, then low detail.
-  std::array<GpuMesh, static_cast<std::size_t>(MeshKind::Count) * 2> m_Meshes;
+  static constexpr float k_LowDetailPixels = 48.0f;   // projected diameter below which low detail serves
+  static constexpr float k_TinyDetailPixels = 12.0f;  // ... and below which tiny detail does
+  static constexpr std::size_t k_Details = static_cast<std::size_t>(MeshDetail::Count);
+  static std::size_t MeshSlot(MeshKind kind, MeshDetail detail) {
+    return static_cast<std::size_t>(kind) * k_Details + static_cast<std::size_t>(detail);
+  }
+  // One per kind and detail, in MeshSlot order.
+  std::array<GpuMesh, static_cast<std::size_t>(MeshKind::Count) * k_Details> m_Meshes;
   StreamBuffer m_Shadows, m_Particles, m_Ribbons;
   std::vector<ShadowData> m_ShadowData;
   std::vector<ParticleData> m_ParticleData;  // alpha-blended first, then additive
