@@ -131,7 +131,11 @@ void LevelManager::Update() {
   currencyGainer.Tick(host::Time::deltaTime());
 }
 
-void LevelManager::IntroCompleted() { ChangeLevelState(LevelState::Building); }
+void LevelManager::IntroCompleted() {
+  // An intro that ends after start-wave was pressed must not take the level back to Building.
+  if (m_LevelState != LevelState::Intro) return;
+  ChangeLevelState(LevelState::Building);
+}
 
 void LevelManager::OnSpawningCompleted() { ChangeLevelState(LevelState::AllEnemiesSpawned); }
 

@@ -3,8 +3,8 @@
 // same entity as its WaveManager). It owns the level's currency, counts the enemies alive, watches
 // the home bases, starts the waves when building ends and decides win and loss.
 //
-// Transitions: intro completed (or no intro, already in Awake) → Building; BuildingCompleted →
-// SpawningEnemies (starts the waves); the waves' spawningCompleted → AllEnemiesSpawned, and Win at
+// Transitions: intro completed (or no intro, already in Awake) → Building, from Intro only;
+// BuildingCompleted → SpawningEnemies (starts the waves; also from Intro, skipping it); the waves' spawningCompleted → AllEnemiesSpawned, and Win at
 // once or when the enemy count next reaches 0; the last home base dying → Lose. Lose and Win are
 // final: later changes are ignored. levelStateChanged is raised before the new state's own work, so
 // nested changes arrive in order: (SpawningEnemies, AllEnemiesSpawned), (AllEnemiesSpawned, Win),

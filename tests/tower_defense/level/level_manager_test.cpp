@@ -108,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StateCase{"NoIntroIsBuildingAtOnce", false, "", "Intro>Building", LevelState::Building},
         StateCase{"IntroThenBuilding", true, "intro", "Intro>Building", LevelState::Building},
+        StateCase{"StartWaveDuringTheIntroSkipsIt", true, "build intro", "Intro>SpawningEnemies",
+                  LevelState::SpawningEnemies},
         StateCase{"SecondStartWaveIgnored", false, "build build", "Intro>Building Building>SpawningEnemies",
                   LevelState::SpawningEnemies},
         StateCase{"LastEnemyGoneBeforeSpawningEndsThenNestedWin", false, "build +1 -1 done",
