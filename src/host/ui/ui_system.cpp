@@ -56,6 +56,18 @@ void UiSystem::RemoveEventSystem(EventSystem& system) { std::erase(m_EventSystem
 
 EventSystem* UiSystem::currentEventSystem() const { return m_EventSystems.empty() ? nullptr : m_EventSystems.front(); }
 
+RectTransform* UiSystem::RectTransformOf(const Entity& entity) {
+  const ObjectHandle handle = entity.handle();
+  if (handle.slot >= m_RectCache.size()) m_RectCache.resize(handle.slot + 1 + handle.slot / 2);
+  RectCacheEntry& cached = m_RectCache[handle.slot];
+  const std::size_t count = entity.components().size();
+  if (cached.entity == handle && cached.componentCount == count && (!cached.pointer || Object::IsLive(cached.rect)))
+    return cached.pointer;
+  RectTransform* rect = entity.GetComponent<RectTransform>();
+  cached = {handle, rect ? rect->handle() : ObjectHandle{}, rect, count};
+  return rect;
+}
+
 void UiSystem::Rebuild() {
   ++m_RebuildCount;
   m_Changed = false;
@@ -66,8 +78,10 @@ void UiSystem::Rebuild() {
   m_SortedRoots.clear();
   for (Canvas* canvas : m_Canvases)
     if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) m_SortedRoots.push_back(canvas);
-  std::stable_sort(m_SortedRoots.begin(), m_SortedRoots.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // Insertion sort: stable, allocation-free, and there are only a few root canvases.
+  for (std::size_t i = 1; i < m_SortedRoots.size(); ++i)
+    for (std::size_t j = i; j > 0 && m_SortedRoots[j - 1]->sortingOrder > m_SortedRoots[j]->sortingOrder; --j)
+      std::swap(m_SortedRoots[j - 1], m_SortedRoots[j]);
 
   for (Canvas* canvas : m_SortedRoots) RunLayout(canvas->rectTransform());
   for (Canvas* canvas : m_SortedRoots) {
@@ -98,7 +112,7 @@ void UiSystem::RunLayout(RectTransform& root) {
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
       Entity& child = (*it)->entity();
       if (!child.activeSelf()) continue;
-      if (RectTransform* childRect = child.GetComponent<RectTransform>()) m_Stack.push_back({childRect, {}, {}, false, {}});
+      if (RectTransform* childRect = RectTransformOf(child)) m_Stack.push_back({childRect, {}, {}, false, {}});
     }
   }
   if (m_LayoutOrder.empty()) return;
@@ -159,7 +173,7 @@ void UiSystem::Walk(RectTransform& root, const Canvas& canvas, float scaleFactor
       }
       if (!(roles & UIBehaviour::k_GraphicRole) || !part->isActiveAndEnabled()) continue;
       const auto* graphic = static_cast<const Graphic*>(part);
-      UiDrawEntry entry;
+      UiDrawEntry& entry = m_DrawList.emplace_back();
       entry.graphic = graphic;
       entry.image = graphic->asImage();
       entry.text = graphic->asText();
@@ -173,7 +187,6 @@ void UiSystem::Walk(RectTransform& root, const Canvas& canvas, float scaleFactor
       entry.clipRect = item.clip;
       entry.canvas = &canvas;
       entry.sortingOrder = canvas.sortingOrder;
-      m_DrawList.push_back(entry);
       if (graphic->raycastTarget && item.groups.blocksRaycasts) {
         const ScreenRect hitBounds = item.clipped ? ScreenRect::Intersect(bounds, item.clip) : bounds;
         if (hitBounds.width > 0.0f && hitBounds.height > 0.0f)
@@ -186,7 +199,7 @@ void UiSystem::Walk(RectTransform& root, const Canvas& canvas, float scaleFactor
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
       Entity& child = (*it)->entity();
       if (!child.activeSelf()) continue;
-      RectTransform* childRect = child.GetComponent<RectTransform>();
+      RectTransform* childRect = RectTransformOf(child);
       if (!childRect) continue;
       m_Stack.push_back({childRect, childRect->ResolveUnder(item.resolved), item.groups, item.clipped, item.clip});
     }
@@ -227,16 +240,17 @@ RaycastResult UiSystem::Raycast(glm::vec2 p) const {
 }
 
 void UiSystem::BeginFrame() {
+  // Presses, releases and scrolls act on the interface as it is now (end-of-frame changes included);
+  // hovering uses the interface as last drawn, so a moving mouse costs no rebuild.
   const InputSystem* input = engine().GetSystem<InputSystem>();
-  bool activity = false;
+  bool acts = false;
   if (input) {
-    activity = input->mouseDelta() != glm::vec2(0.0f) || input->mouseScrollDelta() != glm::vec2(0.0f) ||
-               input->touchCount() > 0;
-    for (int b = 0; b < k_MouseButtonCount && !activity; ++b)
-      activity = input->GetMouseButtonDown(b) || input->GetMouseButtonUp(b);
+    acts = input->mouseScrollDelta() != glm::vec2(0.0f);
+    for (int b = 0; b < k_MouseButtonCount && !acts; ++b) acts = input->GetMouseButtonDown(b) || input->GetMouseButtonUp(b);
+    for (const Touch& touch : input->touches())
+      acts = acts || touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
   }
-  // Pointers act on the interface as it is now, not as it was drawn before this frame's changes.
-  if (m_Changed || activity) Rebuild();
+  if (m_Changed || acts) Rebuild();
   EventSystem* events = currentEventSystem();
   if (!events || !events->isActiveAndEnabled()) return;
   PointerInputModule* module = events->currentInputModule();

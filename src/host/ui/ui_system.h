@@ -85,6 +85,11 @@ class UiSystem final : public EngineSystem {
 
   EventSystem* currentEventSystem() const;
 
+  // The RectTransform of an entity (or null), remembered per entity so the per-frame walk does not
+  // search components: the answer is re-checked when the entity's component count changes or the
+  // remembered RectTransform is destroyed.
+  RectTransform* RectTransformOf(const Entity& entity);
+
   void BeginFrame() override;
   void LateUpdate(float deltaTime) override;
   void OnSceneUnloaded() override { m_Changed = true; }
@@ -111,6 +116,13 @@ class UiSystem final : public EngineSystem {
 
   bool TargetIsLive(const RaycastTarget& target) const;
 
+  struct RectCacheEntry {
+    ObjectHandle entity;
+    ObjectHandle rect;
+    RectTransform* pointer = nullptr;
+    std::size_t componentCount = 0;
+  };
+  std::vector<RectCacheEntry> m_RectCache;  // by entity slot
   std::vector<Canvas*> m_Canvases;  // enabled canvases, in enable order
   std::vector<EventSystem*> m_EventSystems;
   std::vector<UiDrawEntry> m_DrawList;

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "host/content/type_registry.h"
+#include "host/core/engine.h"
 #include "host/core/entity.h"
 #include "host/ui/graphic.h"
 #include "host/ui/rect_transform.h"
+#include "host/ui/ui_system.h"
 
 namespace host {
 
@@ -57,9 +59,10 @@ void LayoutGroup::Register(TypeRegistry& registry) {
 
 void LayoutGroup::CollectChildren() {
   m_Children.clear();
+  UiSystem* ui = entity().engine() ? &UiSystem::Of(*entity().engine()) : nullptr;
   for (Transform* child : entity().transform().children()) {
     if (!child->entity().activeSelf()) continue;
-    RectTransform* rect = child->entity().GetComponent<RectTransform>();
+    RectTransform* rect = ui ? ui->RectTransformOf(child->entity()) : child->entity().GetComponent<RectTransform>();
     if (rect && !IgnoresLayout(*rect)) m_Children.push_back(rect);
   }
 }
