@@ -51,8 +51,6 @@ int main(int argc, char** argv) {
   // Every option of `run` works here too (--start-waves, --script, ...): render steps like run.
   drakeward::RunExtensions renderExtensions = drakeward::MakeRunExtensions();
   for (auto& extension : renderExtensions) extension->AddOptions(*renderCommand);
-  if (renderCommand->get_option_no_throw("--script") == nullptr)
-    renderCommand->add_option("--script", render.script, "Timed inputs (JSON) to replay while stepping");
 #endif
 
   CLI11_PARSE(app, argc, argv);

@@ -37,7 +37,6 @@ struct RenderOptions {
   std::string out;       // PNG
   int width = 1280;      // pixels
   int height = 720;
-  std::string script;  // timed inputs replayed while stepping (when no feature of `run` offers --script)
 };
 // Steps like `run`, with the same features (their options are on the render subcommand too).
 int RunRender(const RenderOptions& options, RunExtensions& extensions);

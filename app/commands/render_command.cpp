@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 
 #include "client/platform/gl_window.h"
 #include "client/render/image.h"
@@ -16,10 +15,7 @@
 #include "host/content/content_store.h"
 #include "host/content/scene_manager.h"
 #include "host/core/engine.h"
-#include "host/input/input_script.h"
-#include "host/input/input_system.h"
 #include "host/platform/application.h"
-#include "host/ui/widget_locator.h"
 #include "register_all_types.h"
 
 namespace drakeward {
@@ -39,9 +35,6 @@ int RunRender(const RenderOptions& options, RunExtensions& extensions) {
     client::SceneView::SetScreenSize(options.width, options.height);
     engine.GetOrAddSystem<host::SceneManager>().LoadSceneNow(options.scene);
     host::Application::ResetQuit();
-    std::optional<host::InputScriptPlayer> script;
-    if (!options.script.empty())
-      script.emplace(host::InputScript::Load(options.script), host::MakeWidgetResolver(engine));
     for (auto& extension : extensions) extension->SceneLoaded(engine);
 
     constexpr float k_Step = 1.0f / 60.0f;
@@ -49,7 +42,6 @@ int RunRender(const RenderOptions& options, RunExtensions& extensions) {
     const long frames = std::max(1L, std::lround(options.seconds / k_Step));
     for (long frame = 1; frame <= frames; ++frame) {
       for (auto& extension : extensions) extension->BeforeFrame(engine);
-      if (script) script->Feed(host::InputSystem::Of(engine), engine.time().unscaledTime);
       if (frame < frames)
         engine.Step(k_Step);
       else
