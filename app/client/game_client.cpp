@@ -66,7 +66,7 @@ struct GameClient::Parts {
   TimeControls controls;
   InspectorReadings readings;
   bool inspectorOpen = false;
-  std::string title;
+  std::string titleScene;  // the scene named in the window title
 
   explicit Parts(const GameClientOptions& o)
       : window(WindowOptions{.width = o.width, .height = o.height, .vsync = o.vsync}),
@@ -209,10 +209,10 @@ Image GameClient::PresentFrame(host::Engine& engine, bool capture) {
 }
 
 void GameClient::UpdateTitle(host::Engine& engine) {
-  const std::string title = fmt::format("Drakeward — {}", engine.activeScene().name());
-  if (title == m_Parts->title) return;
-  m_Parts->title = title;
-  SDL_SetWindowTitle(m_Parts->window.window(), title.c_str());
+  const std::string& scene = engine.activeScene().name();
+  if (scene == m_Parts->titleScene) return;
+  m_Parts->titleScene = scene;
+  SDL_SetWindowTitle(m_Parts->window.window(), fmt::format("Drakeward — {}", scene).c_str());
 }
 
 }  // namespace client
