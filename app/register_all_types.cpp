@@ -1,6 +1,8 @@
 #include "register_all_types.h"
 
+#include "action_game_framework/audio/register_types.h"
 #include "action_game_framework/health/register_types.h"
+#include "action_game_framework/projectiles/register_types.h"
 #include "action_game_framework/spawning/hit_object.h"
 #include "core/game/register_types.h"
 #include "core/health/register_types.h"
@@ -14,11 +16,15 @@
 #include "host/render/register_render_types.h"
 #include "host/ui/register_ui_types.h"
 #include "samples/spark_fountain.h"
+#include "tower_defense/affectors/register_types.h"
 #include "tower_defense/economy/loot_drop.h"
 #include "tower_defense/economy/register_types.h"
 #include "tower_defense/level/register_types.h"
 #include "tower_defense/nodes/register_types.h"
+#include "tower_defense/effects/register_types.h"
+#include "tower_defense/targetting/register_types.h"
 #include "tower_defense/towers/placement/register_types.h"
+#include "tower_defense/towers/register_types.h"
 
 namespace drakeward {
 
@@ -42,6 +48,12 @@ void RegisterAllTypes() {
   TowerDefense::Level::RegisterLevelTypes(registry);
   TowerDefense::Economy::RegisterLootDropTypes(registry);
   TowerDefense::Towers::Placement::RegisterPlacementTypes(registry);
+  ActionGameFramework::Audio::RegisterActionGameFrameworkAudioTypes(registry);
+  ActionGameFramework::Projectiles::RegisterProjectilesTypes(registry);
+  TowerDefense::Targetting::RegisterTargettingTypes(registry);
+  TowerDefense::Affectors::RegisterAffectorsTypes(registry);
+  TowerDefense::Towers::RegisterTowersTypes(registry);
+  TowerDefense::Effects::RegisterEffectsTypes(registry);
 }
 
 }  // namespace drakeward

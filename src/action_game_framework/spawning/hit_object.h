@@ -1,6 +1,6 @@
 #pragma once
-// HitObject: something spawned where a hit landed (sparks, numbers); the hit-object spawners hand
-// it the hit that made it. No concrete kind ships with the game logic itself.
+// HitObject: something spawned where a hit landed (sparks, numbers); the hit-object spawners
+// (hit_object_spawner.h) hand it the hit that made it. No concrete kind ships with the game logic.
 
 #include "core/health/hit_info.h"
 #include "host/core/behaviour.h"
@@ -18,7 +18,7 @@ class HitObject : public host::Behaviour {
   virtual void SetHitInfo(Core::Health::HitInfo info) = 0;
 };
 
-// Registers HitObject (and the host types it builds on). Safe to call more than once.
+// Registers HitObject, the spawners (and the host types they build on). Safe to call more than once.
 void RegisterSpawningTypes(host::TypeRegistry& registry);
 
 }  // namespace ActionGameFramework::Spawning

@@ -21,6 +21,7 @@ Json WriteArgument(const Value& value) {
         using V = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<V, std::monostate>) return nullptr;
         else if constexpr (std::is_same_v<V, Ref<Object>>) return WriteReference(v.Get());
+        else if constexpr (std::is_same_v<V, std::any>) return nullptr;  // an event's record, never a constant
         else return v;
       },
       value);

@@ -284,6 +284,12 @@ P FromValue(const Value& value) {
   } else if constexpr (std::is_pointer_v<P>) {
     if (auto* r = std::get_if<Ref<Object>>(&value)) return dynamic_cast<P>(r->Get());
     return nullptr;
+  } else if constexpr (std::is_class_v<P> && std::is_copy_constructible_v<P>) {
+    // An event's own record argument (see value.h).
+    if (auto* any = std::get_if<std::any>(&value))
+      if (auto* record = std::any_cast<P>(any)) return *record;
+    if constexpr (std::is_default_constructible_v<P>) return P{};
+    else throw std::invalid_argument(std::string("a configured event passed no ") + typeid(P).name());
   } else {
     static_assert(sizeof(P) == 0, "this parameter type cannot come from a configured event");
   }
