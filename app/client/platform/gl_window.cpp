@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "client/client_log.h"
+#include "client/platform/driver_leaks.h"
 
 namespace client {
 namespace {
@@ -40,6 +41,7 @@ GlWindow::GlWindow(const WindowOptions& options) {
 GlWindow::~GlWindow() { Close(); }
 
 bool GlWindow::TryOpen(const WindowOptions& options, std::string& error) {
+  const IgnoreDriverLeaks ignore;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("SDL video does not start: ") + SDL_GetError();
     m_Driver = "none";

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "client/platform/driver_leaks.h"
+
 namespace client {
 namespace {
 
@@ -68,6 +70,7 @@ void Renderer::EnsureTargets(int width, int height) {
 }
 
 void Renderer::Draw(const RenderFrame& frame) {
+  const IgnoreDriverLeaks ignore;  // the driver compiles shader variants at the first draws
   const int width = std::max(1, frame.width), height = std::max(1, frame.height);
   EnsureTargets(width, height);
   m_Stats = {};
