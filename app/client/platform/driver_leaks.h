@@ -16,6 +16,9 @@ struct IgnoreDriverLeaks {
 #if defined(__SANITIZE_ADDRESS__)
   IgnoreDriverLeaks() { __lsan_disable(); }
   ~IgnoreDriverLeaks() { __lsan_enable(); }
+#else
+  IgnoreDriverLeaks() {}  // user-provided, so a scoped instance is not an "unused variable"
+  ~IgnoreDriverLeaks() {}
 #endif
   IgnoreDriverLeaks(const IgnoreDriverLeaks&) = delete;
   IgnoreDriverLeaks& operator=(const IgnoreDriverLeaks&) = delete;
