@@ -15,13 +15,12 @@
 #include "host/core/layers.h"
 #include "host/core/random.h"
 #include "host/physics/physics.h"
+#include "register_all_types.h"
 #include "support/allocation_counter.h"
 #include "tower_defense/agents/agent.h"
 #include "tower_defense/agents/data/agent_configuration.h"
-#include "tower_defense/economy/loot_drop.h"
 #include "tower_defense/level/level_manager.h"
 #include "tower_defense/level/player_home_base.h"
-#include "tower_defense/level/register_types.h"
 #include "tower_defense/nodes/node.h"
 
 namespace {
@@ -42,8 +41,7 @@ struct SampleLevel {
   std::vector<Node*> nodes;  // every node but the home base, where agents can set out from
 
   SampleLevel() {
-    TowerDefense::Level::RegisterLevelTypes(host::TypeRegistry::Global());
-    TowerDefense::Economy::RegisterLootDropTypes(host::TypeRegistry::Global());
+    drakeward::RegisterAllTypes();
     host::Log::SetConsoleLevel(host::LogLevel::Error);
     host::Random::InitState(7);
     engine.GetOrAddSystem<host::SceneManager>().LoadSceneNow("TD_Sample");

@@ -94,6 +94,7 @@ void AttackAffector::FireProjectile() {
   } else {
     gun->Launch(*enemy, *attack, projectilePoints);
   }
+  ++m_ShotsFired;
   if (ActionGameFramework::Audio::RandomAudioSource* audio = randomAudioSource.Get()) audio->PlayRandomClip();
 }
 

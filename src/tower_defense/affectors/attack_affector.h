@@ -54,6 +54,8 @@ class AttackAffector : public Affector, public Towers::ITowerRadiusProvider, pub
   void set_searchRate(float rate);
   ActionGameFramework::Health::Targetable* trackingEnemy() const { return m_TrackingEnemy.Get(); }
   float fireTimer() const { return m_FireTimer; }
+  // Shots fired since the affector was made (a multi-attack volley counts once).
+  int shotsFired() const { return m_ShotsFired; }
 
   // Affector: store, arm the timers, reset the targetter and listen to it.
   void Initialize(Core::Health::IAlignmentProvider* affectorAlignment, host::LayerMask mask) override;
@@ -85,6 +87,7 @@ class AttackAffector : public Affector, public Towers::ITowerRadiusProvider, pub
 
  private:
   host::Ref<Targetting::Targetter> m_Subscribed;  // the targetter our handlers listen to
+  int m_ShotsFired = 0;
 };
 
 }  // namespace TowerDefense::Affectors

@@ -12,6 +12,7 @@
 #include "tower_defense/towers/projectiles/hitscan_attack.h"
 #include "tower_defense/towers/projectiles/splash_damager.h"
 #include "tower_defense/towers/self_destroy_timer.h"
+#include "tower_defense/towers/starting_towers.h"
 #include "tower_defense/towers/tower.h"
 #include "tower_defense/towers/tower_launchers/ballistic_launcher.h"
 #include "tower_defense/towers/tower_launchers/hitscan_launcher.h"
@@ -34,6 +35,8 @@ void RegisterTowersTypes(host::TypeRegistry& registry) {
     Tower::Register(r);
     Data::TowerLibrary::Register(r);
     SelfDestroyTimer::Register(r);
+    StartingTower::Register(r);
+    StartingTowers::Register(r);
     TowerLaunchers::Launcher::Register(r);
     TowerLaunchers::BallisticLauncher::Register(r);
     TowerLaunchers::HomingLauncher::Register(r);

@@ -10,11 +10,10 @@
 
 #include "host/content/scene_manager.h"
 #include "host/core/entity.h"
+#include "register_all_types.h"
 #include "support/engine_fixture.h"
 #include "tower_defense/agents/agent.h"
-#include "tower_defense/economy/loot_drop.h"
 #include "tower_defense/level/level_manager.h"
-#include "tower_defense/level/register_types.h"
 #include "tower_defense/level/wave_manager.h"
 
 using TowerDefense::Agents::Agent;
@@ -25,10 +24,7 @@ namespace {
 
 class TDSampleTest : public testing_support::EngineTest {
  protected:
-  TDSampleTest() {
-    TowerDefense::Level::RegisterLevelTypes(host::TypeRegistry::Global());
-    TowerDefense::Economy::RegisterLootDropTypes(host::TypeRegistry::Global());
-  }
+  TDSampleTest() { drakeward::RegisterAllTypes(); }
 
   // Every agent's lives: counted when its entity becomes active, with its health at that moment.
   struct Lives {
