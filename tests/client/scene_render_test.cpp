@@ -12,6 +12,7 @@
 #include "client/scene/scene_view.h"
 #include "host/render/camera.h"
 #include "host/render/light.h"
+#include "host/render/line_renderer.h"
 #include "host/render/mesh_renderer.h"
 #include "host/render/register_render_types.h"
 #include "host/ui/canvas.h"
@@ -70,6 +71,12 @@ class SceneRenderTest : public testing_support::EngineTest {
     Mesh("Floor", host::BuiltinMesh::Plane, {0, 0, 0}, {0.6f, 1, 0.6f}, {0.45f, 0.62f, 0.38f, 1});
     m_Box = &Mesh("Box", host::BuiltinMesh::Box, {-1.6f, 0.5f, 0}, {1, 1, 1}, {0.9f, 0.15f, 0.12f, 1});
     Mesh("Ball", host::BuiltinMesh::Sphere, {1.6f, 0.6f, 0}, {1.2f, 1.2f, 1.2f}, {0.15f, 0.3f, 0.92f, 1});
+    // A beam across the front of the floor, drawn as a ribbon.
+    host::LineRenderer& beam = engine->CreateEntity("Beam").AddComponent<host::LineRenderer>();
+    const glm::vec3 ends[2] = {{-2.0f, 0.1f, -2.0f}, {2.0f, 0.1f, -2.0f}};
+    beam.SetPositions(ends);
+    beam.startWidth = beam.endWidth = 0.3f;
+    beam.startColor = beam.endColor = {1.0f, 0.1f, 0.9f, 1.0f};
   }
 
   // A pixel-unit canvas with a label at the top-left and a radial gauge at the top-right.
@@ -140,7 +147,9 @@ TEST_F(SceneRenderTest, DrawsTheMeshesThroughTheMainCamera) {
   ASSERT_LT(box.x, ball.x) << "the box is left of the sphere on screen";
   EXPECT_TRUE(IsRed(PixelAt(image, {-1.6f, 0.5f, 0.0f})));
   EXPECT_TRUE(IsBlue(PixelAt(image, {1.6f, 0.6f, 0.0f})));
-  EXPECT_TRUE(IsGreen(PixelAt(image, {0.0f, 0.0f, -1.5f}))) << "the floor between and in front of them";
+  EXPECT_TRUE(IsGreen(PixelAt(image, {0.0f, 0.0f, -1.0f}))) << "the floor between and in front of them";
+  const glm::u8vec4 beam = PixelAt(image, {0.0f, 0.1f, -2.0f});
+  EXPECT_TRUE(beam.r > 200 && beam.b > 180 && beam.g < 90) << "the line renderer's ribbon";
   const glm::u8vec4 sky = image.At(k_Width / 2, 2);
   EXPECT_GT(sky.b, sky.r);
 
