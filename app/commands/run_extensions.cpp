@@ -2,6 +2,7 @@
 #include "commands/run_nav_dump.h"
 #include "commands/run_script.h"
 #include "commands/run_tower_defense.h"
+#include "commands/run_towers.h"
 
 namespace drakeward {
 
@@ -10,6 +11,7 @@ RunExtensions MakeRunExtensions() {
   RunExtensions extensions;
   extensions.push_back(MakeNavDumpRunExtension());
   extensions.push_back(MakeTowerDefenseRunExtension());
+  extensions.push_back(MakeTowersRunExtension());
   extensions.push_back(MakeScriptRunExtension());
   return extensions;
 }
