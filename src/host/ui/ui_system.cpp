@@ -87,7 +87,7 @@ void UiSystem::Rebuild() {
   for (Canvas* canvas : m_SortedRoots) {
     UiCanvasBatch batch{.canvas = canvas, .sortingOrder = canvas->sortingOrder, .scaleFactor = canvas->scaleFactor(),
                         .firstEntry = static_cast<std::uint32_t>(m_DrawList.size())};
-    Walk(canvas->rectTransform(), *canvas, batch.scaleFactor);
+    Walk(canvas->rectTransform(), *canvas);
     batch.entryCount = static_cast<std::uint32_t>(m_DrawList.size()) - batch.firstEntry;
     m_Batches.push_back(batch);
   }
@@ -131,8 +131,7 @@ void UiSystem::RunLayout(RectTransform& root) {
   }
 }
 
-void UiSystem::Walk(RectTransform& root, const Canvas& canvas, float scaleFactor) {
-  (void)scaleFactor;
+void UiSystem::Walk(RectTransform& root, const Canvas& canvas) {
   m_Stack.clear();
   m_Stack.push_back({&root, root.ResolveAsRoot(), {}, false, {}});
   while (!m_Stack.empty()) {

@@ -1,6 +1,9 @@
 #pragma once
-// UiSystem: the engine's interface as a flat, ordered list, rebuilt once per frame after LateUpdate
-// (and before pointer processing whenever widgets were enabled or disabled since). A rebuild runs
+// UiSystem: the engine's interface as a flat, ordered list, rebuilt once per frame after LateUpdate,
+// and again before pointer processing in frames where widgets were enabled, disabled, created or
+// destroyed since, or a pointer is pressed, released or scrolled (so a click acts on the interface as
+// it is; a moving mouse hovers over the interface as last drawn). Create it with UiSystem::Of, which
+// makes sure input is read before pointers are processed. A rebuild runs
 // the layout (layout groups, content size fitters), computes every rectangle on screen, applies
 // the selectables' tints and the canvas groups, and writes:
 //  - drawList(): what the client draws, in draw order (root canvases by sorting order, then
@@ -106,14 +109,12 @@ class UiSystem final : public EngineSystem {
     ScreenRect bounds;  // screen rectangle, clipped
     int sortingOrder;
   };
-  struct WalkState;
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);
   void AddEventSystem(EventSystem& system);
   void RemoveEventSystem(EventSystem& system);
   void RunLayout(RectTransform& root);
-  void Walk(RectTransform& root, const Canvas& canvas, float scaleFactor);
-
+  void Walk(RectTransform& root, const Canvas& canvas);
   bool TargetIsLive(const RaycastTarget& target) const;
 
   struct RectCacheEntry {
