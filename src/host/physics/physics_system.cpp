@@ -263,6 +263,16 @@ void PhysicsSystem::CallReceivers(const char* hook, physics::ColliderId self, ph
   }
 }
 
+template <typename Call>
+void PhysicsSystem::CallReceivers(const char* hook, physics::ColliderId self, ObjectHandle other, const Call& call) {
+  for (const Receiver& receiver : m_Receivers) {
+    if (!m_World.IsValid(self) || !Object::IsLive(other)) return;
+    if (!Object::IsLive(receiver.handle) || !receiver.behaviour->isActiveAndEnabled()) continue;
+    Behaviour& behaviour = *receiver.behaviour;
+    DispatchGuarded(&behaviour, hook, [&] { call(behaviour); });
+  }
+}
+
 void PhysicsSystem::DispatchTrigger(const physics::ColliderPair& pair, bool enter) {
   const char* hook = enter ? "OnTriggerEnter" : "OnTriggerExit";
   for (int side = 0; side < 2; ++side) {
@@ -282,15 +292,22 @@ void PhysicsSystem::DispatchTrigger(const physics::ColliderPair& pair, bool ente
 }
 
 void PhysicsSystem::DispatchCollision(const physics::CollisionEnter& enter) {
+  // Both colliders are looked up once, before either side hears of the contact: a collision is an
+  // event of the pair, so when the first side's callbacks take their own collider out of the world
+  // (a projectile going back to its pool on impact) the other side still gets it. A side that has
+  // itself left the world, or whose other collider was destroyed, hears nothing.
+  Collider* const colliders[2] = {ColliderOf(enter.a), ColliderOf(enter.b)};
+  if (colliders[0] == nullptr || colliders[1] == nullptr) return;
+  const ObjectHandle handles[2] = {colliders[0]->handle(), colliders[1]->handle()};
+  const physics::ColliderId ids[2] = {enter.a, enter.b};
   for (int side = 0; side < 2; ++side) {
-    const physics::ColliderId selfId = side == 0 ? enter.a : enter.b;
-    const physics::ColliderId otherId = side == 0 ? enter.b : enter.a;
-    Collider* self = ColliderOf(selfId);
-    Collider* other = ColliderOf(otherId);
-    if (self == nullptr || other == nullptr) return;
-    FillCollision(*self, *other, enter, side == 0);
-    GatherReceivers(*self);
-    CallReceivers("OnCollisionEnter", selfId, otherId, [this](Behaviour& b) { b.OnCollisionEnter(m_Collision); });
+    const int otherSide = 1 - side;
+    if (!Object::IsLive(handles[side]) || !Object::IsLive(handles[otherSide])) return;
+    if (ColliderOf(ids[side]) != colliders[side]) continue;
+    Collider& self = *colliders[side];
+    FillCollision(self, *colliders[otherSide], enter, side == 0);
+    GatherReceivers(self);
+    CallReceivers("OnCollisionEnter", ids[side], handles[otherSide], [this](Behaviour& b) { b.OnCollisionEnter(m_Collision); });
   }
 }
 

@@ -9,7 +9,9 @@
 //      one with a body). Each reaches the enabled behaviours of the collider's entity and, when
 //      different, of the entity holding the collider's rigid body — first for one collider of the
 //      pair, then for the other. A collider that a callback disables or destroys gets no further
-//      callbacks in that step. Exceptions from a hook are logged and the step goes on.
+//      callbacks in that step; the other collider of a collision still hears of it when only
+//      disabled (a projectile returned to its pool on impact still hits its target). Exceptions
+//      from a hook are logged and the step goes on.
 // The layer collision matrix starts from the layer data asset (physics_settings.h) when it exists.
 
 #include <memory>
@@ -72,8 +74,12 @@ class PhysicsSystem final : public EngineSystem {
   void DispatchCollision(const physics::CollisionEnter& enter);
   void FillCollision(Collider& self, Collider& other, const physics::CollisionEnter& enter, bool selfIsA);
   void GatherReceivers(const Collider& collider);
+  // Calls the gathered receivers while both colliders are in the world (triggers)...
   template <typename Call>
   void CallReceivers(const char* hook, physics::ColliderId self, physics::ColliderId other, const Call& call);
+  // ...or while this one is in the world and the other still exists (collisions).
+  template <typename Call>
+  void CallReceivers(const char* hook, physics::ColliderId self, ObjectHandle other, const Call& call);
   template <typename T>
   static void SwapRemove(std::vector<T*>& list, T& item);
   Collider* ColliderOf(physics::ColliderId id) const;
