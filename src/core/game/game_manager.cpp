@@ -3,9 +3,15 @@
 #include "host/content/scene_manager.h"
 #include "host/content/type_registry.h"
 #include "host/core/log.h"
+#include "host/input/screen.h"
 #include "host/prefs/player_prefs.h"
 
 namespace TowerDefense::Game {
+
+void GameManager::Awake() {
+  host::Screen::set_sleepTimeout(host::SleepTimeout::NeverSleep);
+  GameManagerBase::Awake();
+}
 
 void GameManager::CompleteLevel(std::string_view levelId, int starsEarned) {
   if (!InLevelList(levelId)) {

@@ -35,6 +35,10 @@ class GameManager : public Core::Data::GameManagerBase<GameManager, GameDataStor
 
   static void Register(host::TypeRegistry& registry);
 
+ protected:
+  // Keeps the screen awake for the whole run, then registers and loads the store.
+  void Awake() override;
+
  private:
   bool InLevelList(std::string_view levelId) const;
 };

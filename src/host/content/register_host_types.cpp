@@ -3,6 +3,7 @@
 #include "host/content/data_asset.h"
 #include "host/content/type_registry.h"
 #include "host/core/behaviour.h"
+#include "host/core/entity.h"
 #include "host/core/transform.h"
 
 namespace host {
@@ -14,6 +15,8 @@ void RegisterHostTypes(TypeRegistry& registry) {
         "enabled", [](const Behaviour& b) { return b.enabled(); }, [](Behaviour& b, bool v) { b.set_enabled(v); });
     r.Type<Transform>("Transform").Base<Component>();
     r.Type<DataAsset>("DataAsset");
+    // Entities are the targets of configured calls that show or hide them (a button opening a panel).
+    r.Type<Entity>("Entity").Method("SetActive", &Entity::SetActive);
   });
 }
 

@@ -7,6 +7,7 @@ namespace {
 int s_Width = Screen::k_DefaultWidth;
 int s_Height = Screen::k_DefaultHeight;
 float s_Dpi = 96.0f;
+int s_SleepTimeout = SleepTimeout::SystemSetting;
 }  // namespace
 
 int Screen::width() { return s_Width; }
@@ -17,5 +18,7 @@ void Screen::SetSize(int width, int height) {
   s_Height = std::max(1, height);
 }
 void Screen::SetDpi(float dpi) { s_Dpi = dpi; }
+int Screen::sleepTimeout() { return s_SleepTimeout; }
+void Screen::set_sleepTimeout(int timeout) { s_SleepTimeout = timeout; }
 
 }  // namespace host

@@ -6,6 +6,12 @@
 
 namespace host {
 
+// Values of Screen::sleepTimeout besides a number of seconds.
+struct SleepTimeout {
+  static constexpr int NeverSleep = -1;
+  static constexpr int SystemSetting = -2;
+};
+
 class Screen {
  public:
   static constexpr int k_DefaultWidth = 1280;
@@ -16,6 +22,10 @@ class Screen {
   static float dpi();
   static void SetSize(int width, int height);
   static void SetDpi(float dpi);
+  // How long the device may stay idle before its screen sleeps; the client keeps the display awake
+  // while it is NeverSleep.
+  static int sleepTimeout();
+  static void set_sleepTimeout(int timeout);
 };
 
 }  // namespace host

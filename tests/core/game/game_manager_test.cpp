@@ -5,12 +5,15 @@
 #include "core/game/complet_level.h"
 #include "game_manager_fixture.h"
 #include "host/core/log.h"
+#include "host/input/screen.h"
 
 namespace TowerDefense::Game::Testing {
 namespace {
 
 TEST_F(GameManagerTest, FirstStartWritesTheDefaults) {
+  host::Screen::set_sleepTimeout(host::SleepTimeout::SystemSetting);
   GameManager& manager = CreateManager();
+  EXPECT_EQ(host::Screen::sleepTimeout(), host::SleepTimeout::NeverSleep);
   EXPECT_EQ(GameManager::instance(), &manager);
   EXPECT_EQ(SavedStore(), Store{});
   EXPECT_EQ(manager.GetCurrency(), 100);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/content/content_store.h"
+#include "host/content/configured_event.h"
 #include "host/content/data_asset.h"
 #include "host/content/type_registry.h"
 #include "host/core/behaviour.h"
@@ -25,6 +26,7 @@ struct Probe : host::Behaviour {
   Mood mood = Mood::Calm;
   glm::vec3 offset{0.0f};
   host::Ref<Probe> partner;
+  host::ConfiguredEvent<> clicked;
 };
 
 // An asset that rejects its own data once its fields are read.
@@ -45,7 +47,8 @@ void RegisterProbe(host::TypeRegistry& registry) {
         .Field("label", &Probe::label)
         .Field("mood", &Probe::mood)
         .Field("offset", &Probe::offset)
-        .Field("partner", &Probe::partner);
+        .Field("partner", &Probe::partner)
+        .Field("clicked", &Probe::clicked);
     r.Type<Picky>("Tests.Picky").Base<host::DataAsset>().Field("value", &Picky::value);
   });
 }
@@ -76,6 +79,19 @@ TEST_F(ContentErrorsTest, GoodDataLoadsAndReferencesResolveInEitherOrder) {
   EXPECT_EQ(a->partner.Get(), staged.roots[1]->GetComponent<Probe>());
   EXPECT_EQ(a->mood, Mood::Angry);
   EXPECT_EQ(a->offset, glm::vec3(1, 2, 3));
+}
+
+TEST_F(ContentErrorsTest, ConfiguredCallsCanShowAndHideEntities) {
+  const std::string data = R"([
+    {"name": "Button", "components": [{"type": "Tests.Probe",
+      "clicked": [{"target": {"ref": "panel"}, "method": "SetActive", "argument": false}]}]},
+    {"name": "Panel", "id": "panel"}])";
+  host::StagedEntities staged = host::ContentStore::Current().StageEntities(host::Json::parse(data), "level.json");
+  engine->Adopt(std::move(staged.entities), staged.roots, engine->activeScene());
+  host::Entity& panel = *staged.roots[1];
+  ASSERT_TRUE(panel.activeSelf());
+  staged.roots[0]->GetComponent<Probe>()->clicked.Invoke();
+  EXPECT_FALSE(panel.activeSelf());
 }
 
 TEST_F(ContentErrorsTest, EveryBadFileNamesTheFileThePlaceAndTheField) {
