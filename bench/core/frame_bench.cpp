@@ -7,6 +7,7 @@
 #include "host/core/entity.h"
 #include "host/core/event.h"
 #include "host/core/log.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -38,5 +39,38 @@ void BM_EventRaiseTenListeners(benchmark::State& state) {
   for (auto _ : state) changed.Raise(1);
 }
 BENCHMARK(BM_EventRaiseTenListeners);
+
+// A pooled object's life: subscribe on hand-out, unsubscribe on return. Steady state must not allocate.
+void BM_EventSubscribeUnsubscribe(benchmark::State& state) {
+  host::Engine engine;
+  host::Event<int> changed;
+  Listener& listener = engine.CreateEntity("L").AddComponent<Listener>();
+  for (int i = 0; i < 4; ++i) changed.Subscribe(&engine.CreateEntity("Other").AddComponent<Listener>(), &Listener::OnValue);
+  changed.Subscribe(&listener, &Listener::OnValue);
+  changed.Unsubscribe(&listener, &Listener::OnValue);
+  bench_support::AllocationScope allocations;
+  for (auto _ : state) {
+    changed.Subscribe(&listener, &Listener::OnValue);
+    changed.Unsubscribe(&listener, &Listener::OnValue);
+  }
+  state.counters["allocations_per_iteration"] = benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_EventSubscribeUnsubscribe);
+
+// Activating and deactivating a pooled entity tree (walks the tree, runs OnEnable / OnDisable).
+void BM_ToggleEntityTree(benchmark::State& state) {
+  host::Engine engine;
+  host::Entity& root = engine.CreateEntity("Agent");
+  for (int i = 0; i < 6; ++i) engine.CreateEntity("Part", &root.transform()).AddComponent<Idle>();
+  root.SetActive(false);
+  root.SetActive(true);
+  bench_support::AllocationScope allocations;
+  for (auto _ : state) {
+    root.SetActive(false);
+    root.SetActive(true);
+  }
+  state.counters["allocations_per_iteration"] = benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ToggleEntityTree);
 
 }  // namespace

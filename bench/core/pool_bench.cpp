@@ -18,7 +18,7 @@ void BM_PoolGetReturn(benchmark::State& state) {
     benchmark::DoNotOptimize(element);
     pool.Return(element);
   }
-  state.counters["allocations"] = static_cast<double>(allocations.count());
+  state.counters["allocations_per_iteration"] = benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PoolGetReturn);
 
@@ -28,7 +28,7 @@ void BM_EntityPoolGetReturn(benchmark::State& state) {
   for (int i = 0; i < 16; ++i) pool.Return(pool.Get());
   bench_support::AllocationScope allocations;
   for (auto _ : state) pool.Return(pool.Get());
-  state.counters["allocations"] = static_cast<double>(allocations.count());
+  state.counters["allocations_per_iteration"] = benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_EntityPoolGetReturn);
 

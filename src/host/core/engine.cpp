@@ -17,12 +17,25 @@ double SteadySeconds() {
 }
 
 // Pre-order walk of an entity tree; `visit` returns false to skip an entity's subtree.
+// Children may change while we walk: an entity's children are taken when it is visited. The
+// entities still to visit wait on one stack shared by all walks (a hook that activates another
+// tree nests a walk on top of this one), so walking allocates nothing once the stack has grown.
 template <typename Visit>
 void WalkTree(Entity& root, Visit&& visit) {
-  if (!visit(root)) return;
-  // Children may change while we walk; walk a copy of the list.
-  const std::vector<Transform*> children = root.transform().children();
-  for (Transform* child : children) WalkTree(child->entity(), visit);
+  static thread_local std::vector<Transform*> pending;
+  const std::size_t base = pending.size();
+  struct Unwind {
+    std::size_t base;
+    ~Unwind() { pending.resize(base); }
+  } unwind{base};
+  pending.push_back(&root.transform());
+  while (pending.size() > base) {
+    Transform* current = pending.back();
+    pending.pop_back();
+    if (!visit(current->entity())) continue;
+    const std::vector<Transform*>& children = current->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) pending.push_back(*child);
+  }
 }
 
 template <typename Visit>

@@ -34,7 +34,12 @@ class Event {
   void Subscribe(T* instance, R (C::*method)(Args...)) {
     static_assert(std::is_base_of_v<C, T>);
     Listener listener = MakeKey(instance, method);
-    listener.call = [instance, method](Args... args) { (instance->*method)(args...); };
+    // A plain function pointer rather than a std::function: member listeners never touch the heap.
+    listener.invokeMember = [](const Listener& self, Args... args) {
+      R (C::*stored)(Args...);
+      std::memcpy(&stored, self.methodKey.data(), sizeof(stored));
+      (static_cast<T*>(const_cast<void*>(self.instance))->*stored)(args...);
+    };
     Mutable().push_back(std::move(listener));
   }
   template <typename T, typename C, typename R>
@@ -77,7 +82,8 @@ class Event {
         sawDestroyed = true;
         continue;
       }
-      listener.call(args...);
+      if (listener.invokeMember) listener.invokeMember(listener, args...);
+      else listener.call(args...);
     }
     if (sawDestroyed) DropDestroyed();
   }
@@ -93,7 +99,8 @@ class Event {
     std::array<unsigned char, sizeof(void (Object::*)())> methodKey{};
     std::uint64_t token = 0;
     ObjectHandle owner;  // slot 0: not an Object, never considered destroyed
-    Callback call;
+    void (*invokeMember)(const Listener&, Args...) = nullptr;  // member listeners
+    Callback call;                                             // free callables
   };
 
   template <typename T, typename M>
