@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
   playCommand->add_option("--width", play.width, "Window width in pixels")->check(CLI::Range(64, 16384));
   playCommand->add_option("--height", play.height, "Window height in pixels")->check(CLI::Range(64, 16384));
   playCommand->add_flag("--inspector", play.inspector, "Open the inspector from the start (F1 toggles it)");
+  // Every option of `run` works here too (--start-waves, --script, ...), as on render.
+  drakeward::RunExtensions playExtensions = drakeward::MakeRunExtensions();
+  for (auto& extension : playExtensions) extension->AddOptions(*playCommand);
 
   drakeward::RenderOptions render;
   CLI::App* renderCommand =
@@ -62,7 +65,7 @@ int main(int argc, char** argv) {
   if (*saveShow) return drakeward::RunSaveShow();
   if (*saveReset) return drakeward::RunSaveReset();
 #ifdef DRAKEWARD_WITH_CLIENT
-  if (*playCommand) return drakeward::RunPlay(play);
+  if (*playCommand) return drakeward::RunPlay(play, playExtensions);
   if (*renderCommand) return drakeward::RunRender(render, renderExtensions);
 #endif
   return 0;

@@ -87,8 +87,9 @@ GameClient::GameClient(const GameClientOptions& options)
 
 GameClient::~GameClient() = default;
 
-int GameClient::Run(host::Engine& engine) {
+int GameClient::Run(host::Engine& engine, const FrameHooks& hooks) {
   Parts& p = *m_Parts;
+  m_Hooks = &hooks;
   engine.UseWallClock(true);
   host::Application::ResetQuit();
   p.audio.FindMixers(engine);
@@ -123,6 +124,7 @@ int GameClient::Run(host::Engine& engine) {
     }
   }
   p.sound.StopAll();
+  m_Hooks = nullptr;
   return status;
 }
 
@@ -168,9 +170,11 @@ void GameClient::RunFrame(host::Engine& engine, float deltaTime) {
   const auto stepStart = Clock::now();
   const bool step = !p.controls.paused || p.controls.stepOnce;
   if (step) {
+    if (m_Hooks != nullptr && m_Hooks->beforeStep) m_Hooks->beforeStep(engine);
     // A single step while paused advances one 60 Hz frame, whatever the wall clock did.
     engine.Step(p.controls.paused ? 1.0f / 60.0f : deltaTime, draw);
     p.controls.stepOnce = false;
+    if (m_Hooks != nullptr && m_Hooks->afterStep) m_Hooks->afterStep(engine);
   } else {
     draw();
   }

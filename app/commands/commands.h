@@ -29,7 +29,8 @@ struct PlayOptions {
   int height = 720;
   bool inspector = false;  // open the inspector from the start
 };
-int RunPlay(const PlayOptions& options);
+// Plays like `run`, with the same features (their options are on the play subcommand too).
+int RunPlay(const PlayOptions& options, RunExtensions& extensions);
 
 struct RenderOptions {
   std::string scene;

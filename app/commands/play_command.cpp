@@ -1,12 +1,16 @@
-// drakeward play: the desktop client on the game's first scene.
+// drakeward play: the desktop client on the game's first scene, with the features of `run`
+// (--start-waves, --script, ...) driving it as they drive a headless run.
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "client/game_client.h"
 #include "commands/commands.h"
 #include "host/content/content_store.h"
 #include "host/content/scene_manager.h"
 #include "host/core/engine.h"
+#include "host/platform/application.h"
 #include "register_all_types.h"
 
 namespace drakeward {
@@ -22,7 +26,7 @@ std::string DefaultScene() {
 
 }  // namespace
 
-int RunPlay(const PlayOptions& options) {
+int RunPlay(const PlayOptions& options, RunExtensions& extensions) {
   RegisterAllTypes();
   const std::string scene = options.scene.empty() ? DefaultScene() : options.scene;
   try {
@@ -35,7 +39,20 @@ int RunPlay(const PlayOptions& options) {
                              .inspector = options.inspector});
     host::Engine engine;
     engine.GetOrAddSystem<host::SceneManager>().LoadSceneNow(scene);
-    return game.Run(engine);
+    host::Application::ResetQuit();
+    for (auto& extension : extensions) extension->SceneLoaded(engine);
+    // The features follow the game frame by frame; the player, not the outcome, closes the window.
+    const client::FrameHooks hooks{.beforeStep =
+                                       [&](host::Engine& e) {
+                                         for (auto& extension : extensions) extension->BeforeFrame(e);
+                                       },
+                                   .afterStep =
+                                       [&](host::Engine& e) {
+                                         for (auto& extension : extensions) extension->AfterFrame(e);
+                                       }};
+    int status = game.Run(engine, hooks);
+    for (auto& extension : extensions) status = std::max(status, extension->Finished(engine));
+    return status;
   } catch (const std::exception& error) {
     fmt::print(stderr, "play: {}\n", error.what());
     return 1;
