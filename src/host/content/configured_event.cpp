@@ -64,7 +64,7 @@ void ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& calls, Load
   std::vector<PersistentCall> result;
   for (std::size_t i = 0; i < j.size(); ++i) {
     const Json& item = j[i];
-    const std::string at = "[" + std::to_string(i) + "]";
+    const std::string at = fmt::format("[{}]", i);
     try {
       if (!item.is_object()) ThrowExpected("a call {\"target\": ..., \"method\": ...}", item);
       for (const auto& [key, value] : item.items())
