@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -111,6 +112,23 @@ class SceneRenderTest : public testing_support::EngineTest {
     gauge.color = {1.0f, 0.8f, 0.1f, 1.0f};
   }
 
+  // A widget of `size` centred on the screen, turned and scaled by its transform.
+  host::Entity& CentredWidget(const char* name, glm::vec2 size, float degrees, float scale, glm::vec2 offset = {}) {
+    if (m_Canvas == nullptr) {
+      m_Canvas = &engine->CreateEntity("Canvas");
+      m_Canvas->AddComponent<host::Canvas>();
+    }
+    host::Entity& entity = engine->CreateEntity(name, &m_Canvas->transform());
+    host::RectTransform& rect = entity.AddComponent<host::RectTransform>();
+    rect.set_anchorMin({0.5f, 0.5f});
+    rect.set_anchorMax({0.5f, 0.5f});
+    rect.set_sizeDelta(size);
+    rect.set_anchoredPosition(offset);
+    entity.transform().set_localEulerAngles({0.0f, 0.0f, degrees});
+    entity.transform().set_localScale({scale, scale, 1.0f});
+    return entity;
+  }
+
   Image DrawAndCapture() {
     engine->Step(k_Frame, [&] { s_View->Draw(*engine, k_Width, k_Height); });
     Image image = s_View->renderer().Capture();
@@ -131,6 +149,7 @@ class SceneRenderTest : public testing_support::EngineTest {
   static inline std::unique_ptr<SceneView> s_View;
   host::Camera* m_Camera = nullptr;
   host::MeshRenderer* m_Box = nullptr;
+  host::Entity* m_Canvas = nullptr;
 };
 
 bool IsRed(glm::u8vec4 c) { return c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b; }
@@ -179,6 +198,41 @@ TEST_F(SceneRenderTest, DrawsTheCanvasOnTop) {
   EXPECT_GT(rightHalf.g, 170);
   EXPECT_LT(rightHalf.b, 60);
   EXPECT_GT(leftHalf.b, 100) << "the sky shows through the unfilled half";
+}
+
+TEST_F(SceneRenderTest, DrawsTurnedAndScaledWidgetsAsTheirTransformSays) {
+  // A bar 100 × 12 right of the centre, turned 30° counter-clockwise and scaled 1.5: 150 × 18.
+  host::Image& bar = CentredWidget("Bar", {100, 12}, 30.0f, 1.5f, {70, 0}).AddComponent<host::Image>();
+  bar.color = {1.0f, 0.5f, 0.0f, 1.0f};
+  // A label left of the centre, turned the same way: it rises to the right.
+  host::Text& label = CentredWidget("Label", {140, 24}, 30.0f, 1.0f, {-80, 0}).AddComponent<host::Text>();
+  label.text = "Turned label";
+  label.fontSize = 18;
+  label.alignment = host::TextAnchor::MiddleCenter;
+  label.color = {1.0f, 1.0f, 0.0f, 1.0f};
+  const Image image = DrawAndCapture();
+
+  const auto isBar = [](glm::u8vec4 c) { return c.r > 220 && c.g > 100 && c.g < 160 && c.b < 60; };
+  const glm::vec2 centre(k_Width / 2 + 70, k_Height / 2);
+  const glm::vec2 along(0.866f, -0.5f), across(0.5f, 0.866f);  // screen y runs down
+  const auto at = [&](glm::vec2 p) { return image.At(static_cast<int>(p.x), static_cast<int>(p.y)); };
+  for (const float t : {-68.0f, -35.0f, 35.0f, 68.0f}) EXPECT_TRUE(isBar(at(centre + along * t))) << "along, " << t;
+  for (const float t : {-7.0f, 7.0f}) EXPECT_TRUE(isBar(at(centre + across * t))) << "across, " << t;
+  // Inside the bar's upright bounds, but off the turned bar.
+  for (const glm::vec2 off : {glm::vec2(-50, -35), glm::vec2(50, 35)})
+    EXPECT_FALSE(isBar(at(centre + off))) << off.x << ", " << off.y;
+
+  // The label's yellow glyphs: those left of its centre sit lower on screen than those right of it.
+  const int labelX = k_Width / 2 - 80;
+  double leftY = 0, rightY = 0;
+  int leftCount = 0, rightCount = 0;
+  for (int y = 0; y < k_Height; ++y)
+    for (int x = 0; x < k_Width / 2; ++x)
+      if (const glm::u8vec4 c = image.At(x, y); c.r > 200 && c.g > 200 && c.b < 90)
+        (x < labelX ? (leftY += y, ++leftCount) : (rightY += y, ++rightCount));
+  ASSERT_GT(leftCount, 20);
+  ASSERT_GT(rightCount, 20);
+  EXPECT_GT(leftY / leftCount - rightY / rightCount, 15.0);
 }
 
 }  // namespace

@@ -104,9 +104,15 @@ struct UiDrawItem {
   TextAlign alignX = TextAlign::Start;
   TextAlign alignY = TextAlign::Start;
   bool shadow = false;  // a soft dark copy under the text, for labels over the world
-  // Clipping (scroll views and masks): only the part inside clipRect shows.
+  // Clipping (scroll views and masks): only the part inside clipRect shows (screen-aligned).
   bool clip = false;
   UiRect clipRect{};
+  // Rotated, mirrored or sheared widgets: the item is laid out in `rect` as if upright, then every
+  // point p of it is drawn at origin + axisX * (p.x - rect.x) + axisY * (p.y - rect.y).
+  bool transformed = false;
+  glm::vec2 origin{0.0f};
+  glm::vec2 axisX{1.0f, 0.0f};
+  glm::vec2 axisY{0.0f, 1.0f};
 };
 
 struct RenderFrame {

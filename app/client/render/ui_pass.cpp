@@ -53,11 +53,15 @@ void UiPass::AddQuad(const UiDrawItem& item, GLuint texture, const QuadCorners& 
   const auto local = [&](glm::vec2 p) {
     return glm::vec2(r.width > 0 ? (p.x - r.x) / r.width : 0.0f, r.height > 0 ? 1.0f - (p.y - r.y) / r.height : 0.0f);
   };
+  const auto place = [&](glm::vec2 p) {
+    return item.transformed ? item.origin + item.axisX * (p.x - r.x) + item.axisY * (p.y - r.y) : p;
+  };
   const glm::u8vec4 c = ToBytes(colour);
-  const Vertex a{quad.min, quad.uvMin, c, local(quad.min), fill};
-  const Vertex b{{quad.max.x, quad.min.y}, {quad.uvMax.x, quad.uvMin.y}, c, local({quad.max.x, quad.min.y}), fill};
-  const Vertex d{{quad.min.x, quad.max.y}, {quad.uvMin.x, quad.uvMax.y}, c, local({quad.min.x, quad.max.y}), fill};
-  const Vertex e{quad.max, quad.uvMax, c, local(quad.max), fill};
+  const glm::vec2 topRight(quad.max.x, quad.min.y), bottomLeft(quad.min.x, quad.max.y);
+  const Vertex a{place(quad.min), quad.uvMin, c, local(quad.min), fill};
+  const Vertex b{place(topRight), {quad.uvMax.x, quad.uvMin.y}, c, local(topRight), fill};
+  const Vertex d{place(bottomLeft), {quad.uvMin.x, quad.uvMax.y}, c, local(bottomLeft), fill};
+  const Vertex e{place(quad.max), quad.uvMax, c, local(quad.max), fill};
   m_Vertices.insert(m_Vertices.end(), {a, b, e, a, e, d});
   m_Batches.back().count += 6;
 }

@@ -48,6 +48,25 @@ UiRect FitAspect(UiRect rect, float spriteWidth, float spriteHeight) {
   return rect;
 }
 
+// Upright widgets draw in their screen rectangle. Turned, mirrored or skewed ones are laid out in a
+// rectangle of their own edge lengths and mapped onto their corners.
+void PlaceItem(const host::UiDrawEntry& entry, float screenHeight, UiDrawItem& item) {
+  const auto flip = [screenHeight](glm::vec2 p) { return glm::vec2(p.x, screenHeight - p.y); };
+  const glm::vec2 topLeft = flip(entry.corners[1]), topRight = flip(entry.corners[2]), bottomLeft = flip(entry.corners[0]);
+  const glm::vec2 across = topRight - topLeft, down = bottomLeft - topLeft;
+  const bool upright = across.y == 0.0f && down.x == 0.0f && across.x >= 0.0f && down.y >= 0.0f;
+  if (upright) {
+    item.rect = ToFrame(entry.rect, screenHeight);
+    return;
+  }
+  const float width = glm::length(across), height = glm::length(down);
+  item.rect = {topLeft.x, topLeft.y, width, height};
+  item.transformed = true;
+  item.origin = topLeft;
+  item.axisX = width > 0.0f ? across / width : glm::vec2(1.0f, 0.0f);
+  item.axisY = height > 0.0f ? down / height : glm::vec2(0.0f, 1.0f);
+}
+
 }  // namespace
 
 void CanvasBuilder::Build(host::Engine& engine, RenderFrame& frame) {
@@ -57,7 +76,7 @@ void CanvasBuilder::Build(host::Engine& engine, RenderFrame& frame) {
   for (const host::UiDrawEntry& entry : ui->drawList()) {
     if (entry.color.a <= 0.0f) continue;
     UiDrawItem item;
-    item.rect = ToFrame(entry.rect, screenHeight);
+    PlaceItem(entry, screenHeight, item);
     item.colour = entry.color.vec4();
     item.clip = entry.clipped;
     if (entry.clipped) item.clipRect = ToFrame(entry.clipRect, screenHeight);

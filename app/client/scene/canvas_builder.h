@@ -1,7 +1,8 @@
 #pragma once
 // CanvasBuilder: fills the interface part of a RenderFrame from the UI system's draw list (already
 // laid out, ordered, tinted and faded by the host: see host/ui/ui_system.h), converting screen
-// rectangles from the host's bottom-left origin to the frame's top-left one.
+// rectangles from the host's bottom-left origin to the frame's top-left one. A widget turned, scaled
+// negatively or skewed by its transform is laid out upright and mapped onto its corners.
 //  - Image: its sprite (a drawn shape or PNG; empty is a plain rectangle) tinted by its colour;
 //    Sliced keeps the sprite's borders; Filled cuts it by fill method, amount, origin and direction;
 //    preserveAspect fits the sprite inside the rectangle, centred. Tiled draws as Simple.
