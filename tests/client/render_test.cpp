@@ -166,4 +166,75 @@ TEST_F(RenderTest, WrapsTextAtTheRectWidth) {
   EXPECT_GE(wrapped.y, 2.5f * single.y);
 }
 
+// Italic faces lean right: the ink of a tall "l" sits further right at its top than at its foot.
+TEST_F(RenderTest, DrawsItalicTextSlanted) {
+  struct Case {
+    const char* text;
+    bool italic, richText;
+    bool slanted;
+  };
+  const Case cases[] = {{"l", false, false, false}, {"l", true, false, true}, {"<i>l</i>", false, true, true},
+                        {"<b><i>l</i></b>", false, true, true}};
+  RenderFrame frame = SampleFrame();
+  frame.ui.push_back({.kind = UiItemKind::Rect, .rect = {0, 0, 320, 100}, .colour = {0, 0, 0, 1}});
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    frame.ui.push_back({.kind = UiItemKind::Text,
+                        .rect = {10.0f + 80.0f * i, 10, 60, 80},
+                        .colour = {1, 1, 1, 1},
+                        .text = cases[i].text,
+                        .fontSize = 64,
+                        .italic = cases[i].italic,
+                        .richText = cases[i].richText,
+                        .alignX = TextAlign::Center,
+                        .alignY = TextAlign::Center});
+  const Image image = DrawAndCapture(frame);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    // Mean x of the ink in each row of the cell; rows without ink are skipped.
+    float topX = -1.0f, bottomX = -1.0f;
+    for (int y = 10; y < 90; ++y) {
+      int sum = 0, count = 0;
+      for (int x = 10 + 80 * static_cast<int>(i); x < 70 + 80 * static_cast<int>(i); ++x)
+        if (image.At(x, y).r > 128) sum += x, ++count;
+      if (count == 0) continue;
+      const float mean = static_cast<float>(sum) / static_cast<float>(count);
+      if (topX < 0.0f) topX = mean;
+      bottomX = mean;
+    }
+    ASSERT_GE(topX, 0.0f) << cases[i].text << ": no ink";
+    if (cases[i].slanted)
+      EXPECT_GT(topX - bottomX, 6.0f) << cases[i].text;
+    else
+      EXPECT_NEAR(topX, bottomX, 1.5f) << cases[i].text;
+  }
+}
+
+// Line spacing sets the distance between baselines; truncated text keeps the lines that fit in its
+// rectangle, and at least the first.
+TEST_F(RenderTest, SpacesLinesAndCutsThemAtTheRectHeight) {
+  UiDrawItem label{.kind = UiItemKind::Text, .rect = {0, 0, 400, 0}, .text = "one\ntwo\nthree\nfour", .fontSize = 16};
+  const float lineHeight = s_Renderer->text().Measure({.kind = UiItemKind::Text, .text = "one", .fontSize = 16}).y;
+  ASSERT_GT(lineHeight, 10.0f);
+  EXPECT_NEAR(s_Renderer->text().Measure(label).y, 4 * lineHeight, 0.5f);
+  label.lineSpacing = 2.0f;
+  EXPECT_NEAR(s_Renderer->text().Measure(label).y, 7 * lineHeight, 0.5f) << "three gaps of two lines, then one";
+  label.lineSpacing = 1.0f;
+
+  struct Case {
+    float rectHeight;
+    bool truncate;
+    float lineSpacing;
+    int linesShown;
+  };
+  const Case cases[] = {{2.5f, true, 1.0f, 2}, {2.5f, false, 1.0f, 4}, {4.0f, true, 1.0f, 4},
+                        {0.4f, true, 1.0f, 1}, {2.5f, true, 0.5f, 4}, {3.5f, true, 2.0f, 2}};
+  for (const Case& c : cases) {
+    label.rect.height = c.rectHeight * lineHeight;
+    label.truncate = c.truncate;
+    label.lineSpacing = c.lineSpacing;
+    const std::size_t glyphsOfLines[] = {0, 3, 6, 11, 15};  // one, two, three, four
+    EXPECT_EQ(s_Renderer->text().Layout(label).size(), glyphsOfLines[c.linesShown]) << "height " << c.rectHeight << " lines, truncate " << c.truncate
+                                   << ", spacing " << c.lineSpacing;
+  }
+}
+
 }  // namespace

@@ -10,21 +10,21 @@
 namespace client {
 namespace {
 
-std::uint64_t GlyphKey(char32_t codepoint, int size, bool bold) {
-  return (static_cast<std::uint64_t>(codepoint) << 16) | (static_cast<std::uint64_t>(size) << 1) | (bold ? 1u : 0u);
+std::uint64_t GlyphKey(char32_t codepoint, int size, FaceStyle style) {
+  return (static_cast<std::uint64_t>(codepoint) << 16) | (static_cast<std::uint64_t>(size) << 2) | (style & 3u);
 }
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(std::string regularFont, std::string boldFont)
-    : m_FontPaths{std::move(regularFont), std::move(boldFont)} {
+GlyphAtlas::GlyphAtlas(const FontFiles& fonts)
+    : m_FontPaths{fonts.regular, fonts.bold, fonts.italic, fonts.boldItalic} {
   if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL2_ttf does not start: ") + TTF_GetError());
-  // Open one face now so a missing font fails at start-up, not at the first label.
-  for (bool bold : {false, true}) {
-    TTF_Font* probe = TTF_OpenFont(m_FontPaths[bold].c_str(), 16);
+  // Open every face now so a missing font fails at start-up, not at the first label.
+  for (const std::string& path : m_FontPaths) {
+    TTF_Font* probe = TTF_OpenFont(path.c_str(), 16);
     if (probe == nullptr) {
       TTF_Quit();
-      throw std::runtime_error("cannot open font " + m_FontPaths[bold] + ": " + TTF_GetError());
+      throw std::runtime_error("cannot open font " + path + ": " + TTF_GetError());
     }
     TTF_CloseFont(probe);
   }
@@ -37,28 +37,30 @@ GlyphAtlas::~GlyphAtlas() {
 
 int GlyphAtlas::PixelSize(float fontSize) { return std::clamp(static_cast<int>(std::lround(fontSize)), 4, 256); }
 
-GlyphAtlas::Face& GlyphAtlas::GetFace(int pixelSize, bool bold) {
-  const std::uint32_t key = static_cast<std::uint32_t>(pixelSize) * 2 + (bold ? 1 : 0);
+GlyphAtlas::Face& GlyphAtlas::GetFace(int pixelSize, FaceStyle style) {
+  style &= 3u;
+  const std::uint32_t key = static_cast<std::uint32_t>(pixelSize) * 4 + style;
   if (auto it = m_Faces.find(key); it != m_Faces.end()) return it->second;
   Face face;
-  face.font = TTF_OpenFont(m_FontPaths[bold].c_str(), pixelSize);
-  if (face.font == nullptr) throw std::runtime_error("cannot open font " + m_FontPaths[bold] + ": " + TTF_GetError());
+  const std::string& path = m_FontPaths[style];
+  face.font = TTF_OpenFont(path.c_str(), pixelSize);
+  if (face.font == nullptr) throw std::runtime_error("cannot open font " + path + ": " + TTF_GetError());
   TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
   face.metrics.ascent = static_cast<float>(TTF_FontAscent(face.font));
   face.metrics.lineHeight = static_cast<float>(TTF_FontLineSkip(face.font));
   return m_Faces.emplace(key, face).first->second;
 }
 
-const FontMetrics& GlyphAtlas::Metrics(int pixelSize, bool bold) { return GetFace(pixelSize, bold).metrics; }
+const FontMetrics& GlyphAtlas::Metrics(int pixelSize, FaceStyle style) { return GetFace(pixelSize, style).metrics; }
 
-float GlyphAtlas::Kerning(char32_t left, char32_t right, int pixelSize, bool bold) {
-  return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(GetFace(pixelSize, bold).font, left, right));
+float GlyphAtlas::Kerning(char32_t left, char32_t right, int pixelSize, FaceStyle style) {
+  return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(GetFace(pixelSize, style).font, left, right));
 }
 
-const Glyph& GlyphAtlas::Get(char32_t codepoint, int pixelSize, bool bold) {
-  const std::uint64_t key = GlyphKey(codepoint, pixelSize, bold);
+const Glyph& GlyphAtlas::Get(char32_t codepoint, int pixelSize, FaceStyle style) {
+  const std::uint64_t key = GlyphKey(codepoint, pixelSize, style);
   if (auto it = m_Glyphs.find(key); it != m_Glyphs.end()) return it->second;
-  return m_Glyphs.emplace(key, Render(codepoint, pixelSize, bold)).first->second;
+  return m_Glyphs.emplace(key, Render(codepoint, pixelSize, style)).first->second;
 }
 
 bool GlyphAtlas::Place(int width, int height, int& page, int& x, int& y) {
@@ -95,8 +97,8 @@ bool GlyphAtlas::Place(int width, int height, int& page, int& x, int& y) {
   return false;
 }
 
-Glyph GlyphAtlas::Render(char32_t codepoint, int pixelSize, bool bold) {
-  Face& face = GetFace(pixelSize, bold);
+Glyph GlyphAtlas::Render(char32_t codepoint, int pixelSize, FaceStyle style) {
+  Face& face = GetFace(pixelSize, style);
   Glyph glyph;
   int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
   if (TTF_GlyphMetrics32(face.font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return glyph;

@@ -95,12 +95,15 @@ struct UiDrawItem {
   float fillAmount = 1.0f;
   int fillOrigin = 0;
   bool fillClockwise = true;
-  // Text: UTF-8, with optional <b>, <color=#rrggbb[aa]> and <size=N> tags when richText is set.
+  // Text: UTF-8, with optional <b>, <i>, <color=#rrggbb[aa]> and <size=N> tags when richText is set.
   std::string_view text{};
   float fontSize = 16.0f;  // pixels
   bool bold = false;
+  bool italic = false;
   bool richText = false;
   bool wrap = true;
+  bool truncate = false;     // show only the lines that fit in the rect's height
+  float lineSpacing = 1.0f;  // baseline distance in line heights
   TextAlign alignX = TextAlign::Start;
   TextAlign alignY = TextAlign::Start;
   bool shadow = false;  // a soft dark copy under the text, for labels over the world

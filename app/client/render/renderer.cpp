@@ -38,7 +38,7 @@ void CheckComplete(const char* name) {
 Renderer::Renderer(const RendererOptions& options)
     : m_Options(options),
       m_Sprites(options.spriteDirectory),
-      m_Glyphs(options.regularFont, options.boldFont),
+      m_Glyphs(options.fonts),
       m_Ui(m_Sprites, m_Glyphs) {}
 
 Renderer::~Renderer() = default;

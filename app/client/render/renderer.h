@@ -18,8 +18,7 @@ namespace client {
 
 struct RendererOptions {
   std::string spriteDirectory;  // PNG sprites by name; empty = drawn shapes only
-  std::string regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  std::string boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  FontFiles fonts{};  // DejaVu Sans in its four faces
   int samples = 4;  // multisampling of the world; 0 or 1 turns it off
 };
 

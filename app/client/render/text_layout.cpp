@@ -71,7 +71,7 @@ bool ParseColour(std::string_view value, glm::vec4& colour) {
 
 struct Style {
   int size;
-  bool bold;
+  FaceStyle face;
   glm::vec4 colour;
 };
 
@@ -82,7 +82,7 @@ void TextLayout::Decode(const UiDrawItem& item) {
   // Tags nest: each opening tag pushes a style, its closing tag pops back to the one before.
   std::array<Style, 16> stack{};
   std::size_t depth = 0;
-  stack[0] = {GlyphAtlas::PixelSize(item.fontSize), item.bold, item.colour};
+  stack[0] = {GlyphAtlas::PixelSize(item.fontSize), MakeFaceStyle(item.bold, item.italic), item.colour};
   const std::string_view text = item.text;
   std::size_t i = 0;
   while (i < text.size()) {
@@ -94,9 +94,10 @@ void TextLayout::Decode(const UiDrawItem& item) {
         Style next = top;
         bool known = true, closing = false;
         if (tag == "b")
-          next.bold = true;
-        else if (tag == "i") {
-        } else if (tag.starts_with("color=")) {
+          next.face |= k_BoldFace;
+        else if (tag == "i")
+          next.face |= k_ItalicFace;
+        else if (tag.starts_with("color=")) {
           glm::vec4 c;
           known = ParseColour(tag.substr(6), c);
           next.colour = {c.r, c.g, c.b, c.a * item.colour.a};
@@ -124,27 +125,27 @@ void TextLayout::Decode(const UiDrawItem& item) {
     const Style& style = stack[depth];
     float advance = 0.0f;
     if (cp != '\n') {
-      advance = m_Atlas.Get(cp, style.size, style.bold).advance;
+      advance = m_Atlas.Get(cp, style.size, style.face).advance;
       if (!m_Glyphs.empty()) {
         const StyledGlyph& previous = m_Glyphs.back();
         // Kerning belongs to the pair, so it widens or narrows the left glyph's advance.
-        if (previous.size == style.size && previous.bold == style.bold && previous.codepoint != '\n')
-          m_Glyphs.back().advance += m_Atlas.Kerning(previous.codepoint, cp, style.size, style.bold);
+        if (previous.size == style.size && previous.style == style.face && previous.codepoint != '\n')
+          m_Glyphs.back().advance += m_Atlas.Kerning(previous.codepoint, cp, style.size, style.face);
       }
     }
-    m_Glyphs.push_back({cp, style.size, style.bold, style.colour, advance});
+    m_Glyphs.push_back({cp, style.size, style.face, style.colour, advance});
   }
 }
 
-void TextLayout::EndLine(std::size_t first, std::size_t end, float width, int baseSize, bool baseBold) {
+void TextLayout::EndLine(std::size_t first, std::size_t end, float width, int baseSize, FaceStyle baseStyle) {
   Line line{first, end, width, 0.0f, 0.0f};
-  const FontMetrics& base = m_Atlas.Metrics(baseSize, baseBold);
+  const FontMetrics& base = m_Atlas.Metrics(baseSize, baseStyle);
   line.ascent = base.ascent;
   line.height = base.lineHeight;
   if (first < end) {
     line.ascent = 0.0f, line.height = 0.0f;
     for (std::size_t k = first; k < end; ++k) {
-      const FontMetrics& m = m_Atlas.Metrics(m_Glyphs[k].size, m_Glyphs[k].bold);
+      const FontMetrics& m = m_Atlas.Metrics(m_Glyphs[k].size, m_Glyphs[k].style);
       line.ascent = std::max(line.ascent, m.ascent);
       line.height = std::max(line.height, m.lineHeight);
     }
@@ -155,6 +156,7 @@ void TextLayout::EndLine(std::size_t first, std::size_t end, float width, int ba
 void TextLayout::BreakLines(const UiDrawItem& item) {
   m_Lines.clear();
   const int baseSize = GlyphAtlas::PixelSize(item.fontSize);
+  const FaceStyle baseStyle = MakeFaceStyle(item.bold, item.italic);
   const float maxWidth = item.rect.width;
   std::size_t lineStart = 0;
   std::ptrdiff_t lastSpace = -1;
@@ -162,18 +164,18 @@ void TextLayout::BreakLines(const UiDrawItem& item) {
   for (std::size_t i = 0; i < m_Glyphs.size(); ++i) {
     const StyledGlyph& glyph = m_Glyphs[i];
     if (glyph.codepoint == '\n') {
-      EndLine(lineStart, i, width, baseSize, item.bold);
+      EndLine(lineStart, i, width, baseSize, baseStyle);
       lineStart = i + 1, lastSpace = -1, width = 0.0f;
       continue;
     }
     if (item.wrap && maxWidth > 0.0f && i > lineStart && glyph.codepoint != ' ' && width + glyph.advance > maxWidth) {
       if (lastSpace >= static_cast<std::ptrdiff_t>(lineStart)) {
-        EndLine(lineStart, static_cast<std::size_t>(lastSpace), widthBeforeSpace, baseSize, item.bold);
+        EndLine(lineStart, static_cast<std::size_t>(lastSpace), widthBeforeSpace, baseSize, baseStyle);
         lineStart = static_cast<std::size_t>(lastSpace) + 1;
         width = 0.0f;
         for (std::size_t k = lineStart; k < i; ++k) width += m_Glyphs[k].advance;
       } else {
-        EndLine(lineStart, i, width, baseSize, item.bold);
+        EndLine(lineStart, i, width, baseSize, baseStyle);
         lineStart = i, width = 0.0f;
       }
       lastSpace = -1;
@@ -181,7 +183,25 @@ void TextLayout::BreakLines(const UiDrawItem& item) {
     if (glyph.codepoint == ' ') lastSpace = static_cast<std::ptrdiff_t>(i), widthBeforeSpace = width;
     width += glyph.advance;
   }
-  EndLine(lineStart, m_Glyphs.size(), width, baseSize, item.bold);
+  EndLine(lineStart, m_Glyphs.size(), width, baseSize, baseStyle);
+}
+
+// Lines are line-height × lineSpacing apart; the last line takes its own height whatever the
+// spacing, so one line sits the same in its rect at any spacing. Truncated text shows the lines that
+// fit in the rect's height (half a pixel of slack), and always its first line: a label a little too
+// short for its font still says what it says.
+std::size_t TextLayout::ShownLines(const UiDrawItem& item, float& height) const {
+  const float spacing = std::max(item.lineSpacing, 0.0f);
+  height = 0.0f;
+  std::size_t shown = 0;
+  for (const Line& line : m_Lines) {
+    const float bottom = height + line.height;
+    if (item.truncate && shown > 0 && bottom > item.rect.height + 0.5f) break;
+    height += line.height * spacing;
+    ++shown;
+  }
+  if (shown > 0) height += m_Lines[shown - 1].height * (1.0f - spacing);
+  return shown;
 }
 
 std::span<const TextQuad> TextLayout::Layout(const UiDrawItem& item) {
@@ -189,27 +209,29 @@ std::span<const TextQuad> TextLayout::Layout(const UiDrawItem& item) {
   Decode(item);
   BreakLines(item);
   float total = 0.0f;
-  for (const Line& line : m_Lines) total += line.height;
+  const std::size_t shown = ShownLines(item, total);
+  const float spacing = std::max(item.lineSpacing, 0.0f);
   const auto align = [](TextAlign a, float start, float space, float used) {
     return a == TextAlign::Start    ? start
            : a == TextAlign::Center ? start + (space - used) * 0.5f
                                     : start + space - used;
   };
   float top = std::round(align(item.alignY, item.rect.y, item.rect.height, total));
-  for (const Line& line : m_Lines) {
+  for (std::size_t l = 0; l < shown; ++l) {
+    const Line& line = m_Lines[l];
     float pen = std::round(align(item.alignX, item.rect.x, item.rect.width, line.width));
-    const float baseline = top + line.ascent;
+    const float baseline = std::round(top + line.ascent);
     for (std::size_t k = line.first; k < line.end; ++k) {
       const StyledGlyph& styled = m_Glyphs[k];
-      const Glyph& glyph = m_Atlas.Get(styled.codepoint, styled.size, styled.bold);
+      const Glyph& glyph = m_Atlas.Get(styled.codepoint, styled.size, styled.style);
       if (glyph.texture != 0) {
-        const float glyphTop = baseline - m_Atlas.Metrics(styled.size, styled.bold).ascent + glyph.offset.y;
+        const float glyphTop = baseline - m_Atlas.Metrics(styled.size, styled.style).ascent + glyph.offset.y;
         const glm::vec2 min(std::round(pen + glyph.offset.x), std::round(glyphTop));
         m_Quads.push_back({min, min + glyph.size, glyph.uvMin, glyph.uvMax, styled.colour, glyph.texture});
       }
       pen += styled.advance;
     }
-    top += line.height;
+    top += line.height * spacing;
   }
   return m_Quads;
 }
@@ -218,7 +240,10 @@ glm::vec2 TextLayout::Measure(const UiDrawItem& item) {
   Decode(item);
   BreakLines(item);
   glm::vec2 size(0.0f);
-  for (const Line& line : m_Lines) size.x = std::max(size.x, line.width), size.y += line.height;
+  for (const Line& line : m_Lines) size.x = std::max(size.x, line.width);
+  UiDrawItem untruncated = item;  // a measure asks for the whole text's size
+  untruncated.truncate = false;
+  ShownLines(untruncated, size.y);
   return size;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Lays a UI text item out into glyph quads: UTF-8 decoding, optional rich-text tags (<b>, <color=…>,
-// <size=N>; unknown tags show as written), kerning, word wrap at the rect's width, explicit line
-// breaks and alignment inside the rect. Reuses its buffers, so laying out allocates nothing once warm.
+// Lays a UI text item out into glyph quads: UTF-8 decoding, optional rich-text tags (<b>, <i>,
+// <color=…>, <size=N>; unknown tags show as written), kerning, word wrap at the rect's width,
+// explicit line breaks, line spacing, lines cut at the rect's height (truncate) and alignment inside
+// the rect. Reuses its buffers, so laying out allocates nothing once warm.
 
 #include <span>
 #include <vector>
@@ -33,7 +34,7 @@ class TextLayout {
   struct StyledGlyph {
     char32_t codepoint;
     int size;
-    bool bold;
+    FaceStyle style;
     glm::vec4 colour;
     float advance;
   };
@@ -44,7 +45,9 @@ class TextLayout {
 
   void Decode(const UiDrawItem& item);
   void BreakLines(const UiDrawItem& item);
-  void EndLine(std::size_t first, std::size_t end, float width, int baseSize, bool baseBold);
+  void EndLine(std::size_t first, std::size_t end, float width, int baseSize, FaceStyle baseStyle);
+  // Lines shown (all but those truncated) and the height they take with the item's line spacing.
+  std::size_t ShownLines(const UiDrawItem& item, float& height) const;
 
   GlyphAtlas& m_Atlas;
   std::vector<StyledGlyph> m_Glyphs;

@@ -103,8 +103,11 @@ void CanvasBuilder::Build(host::Engine& engine, RenderFrame& frame) {
       item.text = text.text;
       item.fontSize = static_cast<float>(text.fontSize) * entry.pixelScale;
       item.bold = text.fontStyle == host::FontStyle::Bold || text.fontStyle == host::FontStyle::BoldAndItalic;
+      item.italic = text.fontStyle == host::FontStyle::Italic || text.fontStyle == host::FontStyle::BoldAndItalic;
       item.richText = text.richText;
       item.wrap = text.horizontalOverflow == host::HorizontalWrapMode::Wrap;
+      item.truncate = text.verticalOverflow == host::VerticalWrapMode::Truncate;
+      item.lineSpacing = text.lineSpacing;
       item.alignX = AlignOf(host::HorizontalFraction(text.alignment));
       item.alignY = AlignOf(host::VerticalFractionFromTop(text.alignment));
     } else {

@@ -6,8 +6,10 @@
 //  - Image: its sprite (a drawn shape or PNG; empty is a plain rectangle) tinted by its colour;
 //    Sliced keeps the sprite's borders; Filled cuts it by fill method, amount, origin and direction;
 //    preserveAspect fits the sprite inside the rectangle, centred. Tiled draws as Simple.
-//  - Text: its string at fontSize × the canvas scale in pixels, bold for bold styles, rich-text tags
-//    when enabled, wrapped at the rectangle's width unless it overflows, aligned by its anchor.
+//  - Text: its string at fontSize × the canvas scale in pixels in the face of its style (bold,
+//    italic, both), rich-text tags when enabled, wrapped at the rectangle's width unless it overflows,
+//    lines lineSpacing apart and cut at the rectangle's height unless they overflow, aligned by its
+//    anchor.
 //  - Anything under a RectMask2D is clipped to the mask's rectangle.
 // Strings are not copied: the frame points at the widgets' own text until it is drawn.
 

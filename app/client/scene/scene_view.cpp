@@ -21,8 +21,10 @@ SceneView::SceneView(const RendererOptions& options) : m_Renderer(options), m_Ca
                           .text = text.text,
                           .fontSize = static_cast<float>(text.fontSize),
                           .bold = text.fontStyle == host::FontStyle::Bold || text.fontStyle == host::FontStyle::BoldAndItalic,
+                          .italic = text.fontStyle == host::FontStyle::Italic || text.fontStyle == host::FontStyle::BoldAndItalic,
                           .richText = text.richText,
-                          .wrap = false};
+                          .wrap = false,
+                          .lineSpacing = text.lineSpacing};
     return m_Renderer.text().Measure(item);
   });
 }
