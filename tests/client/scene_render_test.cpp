@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "client/platform/gl_window.h"
 #include "client/scene/scene_view.h"
@@ -233,6 +234,39 @@ TEST_F(SceneRenderTest, DrawsTurnedAndScaledWidgetsAsTheirTransformSays) {
   ASSERT_GT(leftCount, 20);
   ASSERT_GT(rightCount, 20);
   EXPECT_GT(leftY / leftCount - rightY / rightCount, 15.0);
+}
+
+// A second camera draws into its own viewport, in depth order, cleared by its clear flags: an inset
+// at the top-right looks straight down on the red box over a magenta background.
+TEST_F(SceneRenderTest, DrawsEveryCameraInItsViewportInDepthOrder) {
+  struct Case {
+    float insetDepth;
+    host::CameraClearFlags insetClear;
+    bool backgroundShows, boxShows;
+  };
+  const Case cases[] = {{1.0f, host::CameraClearFlags::SolidColor, true, true},
+                        {-1.0f, host::CameraClearFlags::SolidColor, false, false},  // the main view covers it
+                        {1.0f, host::CameraClearFlags::Depth, false, true}};      // drawn over the main view
+  BuildWorld();
+  host::Entity& above = engine->CreateEntity("Inset Camera");
+  above.transform().set_position({-1.6f, 8.0f, 0.0f});
+  above.transform().set_eulerAngles({90.0f, 0.0f, 0.0f});
+  host::Camera& inset = above.AddComponent<host::Camera>();
+  inset.fieldOfView = 30.0f;
+  inset.rect = {0.6f, 0.6f, 0.4f, 0.4f};  // x 192..320, y 0..72 from the top-left
+  inset.backgroundColor = {1.0f, 0.0f, 1.0f, 1.0f};
+  const auto isMagenta = [](glm::u8vec4 c) { return c.r > 200 && c.b > 200 && c.g < 60; };
+  for (const Case& c : cases) {
+    inset.depth = c.insetDepth;
+    inset.clearFlags = c.insetClear;
+    const Image image = DrawAndCapture();
+    const std::string what = "depth " + std::to_string(c.insetDepth) + ", clear " +
+                             std::to_string(static_cast<int>(c.insetClear));
+    EXPECT_EQ(isMagenta(image.At(195, 3)), c.backgroundShows) << what;
+    EXPECT_EQ(IsRed(image.At(256, 36)), c.boxShows) << what;
+    EXPECT_FALSE(isMagenta(image.At(185, 3))) << "left of the inset: " << what;
+    EXPECT_TRUE(IsBlue(PixelAt(image, {1.6f, 0.6f, 0.0f}))) << "the main view: " << what;
+  }
 }
 
 }  // namespace

@@ -118,10 +118,33 @@ struct UiDrawItem {
   glm::vec2 axisY{0.0f, 1.0f};
 };
 
+// How a view prepares its part of the frame before drawing into it.
+enum class ViewClear : std::uint8_t {
+  Sky,          // the sky gradient behind everything
+  SolidColour,  // a plain background colour
+  DepthOnly,    // keeps the colour of the views drawn before (an overlay camera)
+  Nothing,      // keeps colour and depth
+};
+
+// One camera's picture: its world items are the given ranges of the frame's lists (ribbons index
+// ribbonPoints themselves), drawn into its viewport.
+struct FrameView {
+  CameraView camera{};
+  UiRect viewport{};  // pixels, top-left origin; may reach past the frame; empty = the whole frame
+  ViewClear clear = ViewClear::Sky;
+  glm::vec3 background{0.0f};  // for SolidColour
+  std::uint32_t firstMesh = 0, meshCount = 0;
+  std::uint32_t firstParticle = 0, particleCount = 0;
+  std::uint32_t firstRibbon = 0, ribbonCount = 0;
+};
+
 struct RenderFrame {
   int width = 1280;  // pixels
   int height = 720;
-  CameraView camera{};
+  // Views are drawn in list order (the cameras' depth order). A frame without views is one view
+  // through `camera` of every item, over the whole frame with the sky behind (WholeView).
+  std::vector<FrameView> views;
+  CameraView camera{};  // the main camera: the one view of a frame without views
   Lighting lighting{};
   std::vector<MeshInstance> meshes;
   std::vector<ParticleQuad> particles;
@@ -130,11 +153,20 @@ struct RenderFrame {
   std::vector<UiDrawItem> ui;
 
   void Clear() {
+    views.clear();
     meshes.clear();
     particles.clear();
     ribbonPoints.clear();
     ribbons.clear();
     ui.clear();
+  }
+
+  FrameView WholeView() const {
+    return {.camera = camera,
+            .viewport = {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)},
+            .meshCount = static_cast<std::uint32_t>(meshes.size()),
+            .particleCount = static_cast<std::uint32_t>(particles.size()),
+            .ribbonCount = static_cast<std::uint32_t>(ribbons.size())};
   }
 
   // Appends a ribbon through the given points (copied).

@@ -1,6 +1,7 @@
 #include "client/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -78,9 +79,17 @@ void Renderer::Draw(const RenderFrame& frame) {
   glBindFramebuffer(GL_FRAMEBUFFER, m_MultisampleTarget.id());
   glViewport(0, 0, width, height);
   glDepthMask(GL_TRUE);
-  glClearColor(frame.lighting.skyHorizon.r, frame.lighting.skyHorizon.g, frame.lighting.skyHorizon.b, 1.0f);
+  glStencilMask(0xFF);
+  // What no view covers stays black.
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  m_Scene.Draw(frame, m_Stats);
+  if (frame.views.empty()) {
+    m_Scene.Draw(frame, frame.WholeView(), m_Stats);
+  } else {
+    for (std::size_t i = 0; i < frame.views.size(); ++i) DrawView(frame, frame.views[i], i == 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+  }
 
   // The canvas is drawn after the resolve, at one sample a pixel: text stays crisp and cheap.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m_MultisampleTarget.id());
@@ -89,6 +98,31 @@ void Renderer::Draw(const RenderFrame& frame) {
   glBindFramebuffer(GL_FRAMEBUFFER, m_ResolveTarget.id());
   m_Ui.Draw(frame.ui, width, height, m_Stats);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::DrawView(const RenderFrame& frame, const FrameView& view, bool first, int width, int height) {
+  UiRect area = view.viewport;
+  if (area.width <= 0.0f || area.height <= 0.0f) area = {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+  // GL counts from the bottom-left; the frame's rectangles from the top-left.
+  const int x = static_cast<int>(std::lround(area.x));
+  const int y = static_cast<int>(std::lround(static_cast<float>(height) - area.y - area.height));
+  const int w = std::max(1, static_cast<int>(std::lround(area.width)));
+  const int h = std::max(1, static_cast<int>(std::lround(area.height)));
+  glViewport(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x, y, w, h);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  // The whole target was cleared before the first view.
+  GLbitfield clear = first ? 0 : GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+  if (view.clear == ViewClear::SolidColour) {
+    glClearColor(view.background.r, view.background.g, view.background.b, 1.0f);
+    clear |= GL_COLOR_BUFFER_BIT;
+  } else if (view.clear == ViewClear::Nothing) {
+    clear = 0;
+  }
+  if (clear != 0) glClear(clear);
+  m_Scene.Draw(frame, view, m_Stats);
 }
 
 void Renderer::Present(int windowWidth, int windowHeight) {

@@ -1,7 +1,8 @@
 #pragma once
-// Turns a RenderFrame into pixels: the world (ScenePass) into a multisampled target, then the canvas
-// (UiPass) on top, resolved into a plain colour target that Capture reads and Present copies to the
-// window. Needs its GL 3.3 context current for its whole life (construction to destruction).
+// Turns a RenderFrame into pixels: the world (ScenePass) into a multisampled target, view by view in
+// each camera's viewport, then the canvas (UiPass) on top, resolved into a plain colour target that
+// Capture reads and Present copies to the window. Needs its GL 3.3 context current for its whole
+// life (construction to destruction).
 
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ class Renderer {
 
  private:
   void EnsureTargets(int width, int height);
+  // One view into its viewport, cleared by its clear mode (`first`: the target is freshly cleared).
+  void DrawView(const RenderFrame& frame, const FrameView& view, bool first, int width, int height);
 
   RendererOptions m_Options;
   SpriteLibrary m_Sprites;

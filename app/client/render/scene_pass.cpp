@@ -110,47 +110,61 @@ void ScenePass::BuildMeshes() {
   glBindVertexArray(0);
 }
 
-void ScenePass::Prepare(const RenderFrame& frame) {
+namespace {
+
+template <typename T>
+std::span<const T> Range(const std::vector<T>& items, std::uint32_t first, std::uint32_t count) {
+  if (first >= items.size()) return {};
+  return std::span<const T>(items).subspan(first, std::min<std::size_t>(count, items.size() - first));
+}
+
+}  // namespace
+
+void ScenePass::Prepare(const RenderFrame& frame, const FrameView& view) {
   for (GpuMesh& mesh : m_Meshes) mesh.opaque.clear(), mesh.transparent.clear();
+  const std::span<const MeshInstance> meshes = Range(frame.meshes, view.firstMesh, view.meshCount);
+  const std::span<const ParticleQuad> particles = Range(frame.particles, view.firstParticle, view.particleCount);
+  const CameraView& camera = view.camera;
+  const float viewHeight = view.viewport.height > 0.0f ? view.viewport.height : static_cast<float>(frame.height);
   // Projected size in pixels of a world length at a distance: perspective divides by the distance,
   // an orthographic camera (projection[3][3] == 1) does not.
-  const glm::mat4& projection = frame.camera.projection;
+  const glm::mat4& projection = camera.projection;
   const bool orthographic = projection[3][3] == 1.0f;
-  const float pixelsPerMetre = std::abs(projection[1][1]) * 0.5f * static_cast<float>(frame.height);
+  const float pixelsPerMetre = std::abs(projection[1][1]) * 0.5f * viewHeight;
   const float lowDetailBelow = k_LowDetailPixels / std::max(pixelsPerMetre, 1e-6f);
   const float tinyDetailBelow = k_TinyDetailPixels / std::max(pixelsPerMetre, 1e-6f);
-  for (const MeshInstance& instance : frame.meshes) {
+  for (const MeshInstance& instance : meshes) {
     if (instance.mesh >= MeshKind::Count || instance.colour.a <= 0.0f) continue;
     const glm::mat4& m = instance.model;
     // Curved meshes are about a unit across their widest axis (a capsule or cylinder: two along Y).
     const float size =
         std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
-    const float distance = orthographic ? 1.0f : std::max(glm::length(glm::vec3(m[3]) - frame.camera.position), 1e-3f);
+    const float distance = orthographic ? 1.0f : std::max(glm::length(glm::vec3(m[3]) - camera.position), 1e-3f);
     const MeshDetail detail = size < tinyDetailBelow * distance  ? MeshDetail::Tiny
                               : size < lowDetailBelow * distance ? MeshDetail::Low
                                                                  : MeshDetail::High;
     GpuMesh& mesh = m_Meshes[MeshSlot(instance.mesh, detail)];
     (instance.colour.a < 1.0f ? mesh.transparent : mesh.opaque).push_back({m, instance.colour});
   }
-  BuildShadowCasters(frame);
+  BuildShadowCasters(frame, meshes);
 
   m_ParticleData.clear();
-  for (const ParticleQuad& p : frame.particles)
+  for (const ParticleQuad& p : particles)
     if (!p.additive) m_ParticleData.push_back({glm::vec4(p.position, p.size), p.colour, p.rotation});
   m_AdditiveParticlesFirst = m_ParticleData.size();
-  for (const ParticleQuad& p : frame.particles)
+  for (const ParticleQuad& p : particles)
     if (p.additive) m_ParticleData.push_back({glm::vec4(p.position, p.size), p.colour, p.rotation});
 
-  BuildRibbons(frame);
+  BuildRibbons(frame, view);
 }
 
-void ScenePass::BuildShadowCasters(const RenderFrame& frame) {
+void ScenePass::BuildShadowCasters(const RenderFrame& frame, std::span<const MeshInstance> meshes) {
   m_ShadowData.clear();
   const float ground = frame.lighting.groundHeight;
   const glm::vec3 light = glm::normalize(frame.lighting.lightDirection);
   // Horizontal travel of the light per metre of fall, capped so a low sun does not stretch shadows away.
   const glm::vec2 lightAcross = glm::vec2(light.x, light.z) / std::max(-light.y, 0.5f);
-  for (const MeshInstance& instance : frame.meshes) {
+  for (const MeshInstance& instance : meshes) {
     if (!instance.castsShadow || instance.colour.a <= 0.0f) continue;
     if (instance.mesh >= MeshKind::Plane) continue;  // flat meshes (and invalid kinds) cast none
     const GpuMesh& mesh = m_Meshes[MeshSlot(instance.mesh, MeshDetail::High)];
@@ -181,11 +195,11 @@ void ScenePass::BuildShadowCasters(const RenderFrame& frame) {
   }
 }
 
-void ScenePass::BuildRibbons(const RenderFrame& frame) {
+void ScenePass::BuildRibbons(const RenderFrame& frame, const FrameView& view) {
   m_RibbonVertices.clear();
   m_AdditiveRibbonScratch.clear();
-  const glm::vec3 eye = frame.camera.position;
-  for (const Ribbon& ribbon : frame.ribbons) {
+  const glm::vec3 eye = view.camera.position;
+  for (const Ribbon& ribbon : Range(frame.ribbons, view.firstRibbon, view.ribbonCount)) {
     if (ribbon.pointCount < 2 || ribbon.firstPoint + ribbon.pointCount > frame.ribbonPoints.size()) continue;
     std::vector<RibbonVertex>& out = ribbon.additive ? m_AdditiveRibbonScratch : m_RibbonVertices;
     const RibbonPoint* points = frame.ribbonPoints.data() + ribbon.firstPoint;
@@ -222,13 +236,14 @@ void ScenePass::BuildRibbons(const RenderFrame& frame) {
   m_RibbonVertices.insert(m_RibbonVertices.end(), m_AdditiveRibbonScratch.begin(), m_AdditiveRibbonScratch.end());
 }
 
-void ScenePass::Draw(const RenderFrame& frame, RenderStats& stats) {
-  Prepare(frame);
-  stats.meshInstances = static_cast<int>(frame.meshes.size());
-  stats.particles = static_cast<int>(frame.particles.size());
-  stats.ribbonSegments = static_cast<int>(m_RibbonVertices.size() / 6);
+void ScenePass::Draw(const RenderFrame& frame, const FrameView& view, RenderStats& stats) {
+  Prepare(frame, view);
+  const CameraView& camera = view.camera;
+  stats.meshInstances += static_cast<int>(Range(frame.meshes, view.firstMesh, view.meshCount).size());
+  stats.particles += static_cast<int>(m_ParticleData.size());
+  stats.ribbonSegments += static_cast<int>(m_RibbonVertices.size() / 6);
 
-  DrawSky(frame, stats);
+  if (view.clear == ViewClear::Sky) DrawSky(frame, camera, stats);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -237,7 +252,7 @@ void ScenePass::Draw(const RenderFrame& frame, RenderStats& stats) {
   glCullFace(GL_BACK);
   // A view that mirrors (the host's left-handed world seen through a right-handed eye space) turns
   // the meshes' outward counter-clockwise triangles clockwise on screen.
-  const bool mirrored = glm::determinant(glm::mat3(frame.camera.view)) < 0.0f;
+  const bool mirrored = glm::determinant(glm::mat3(camera.view)) < 0.0f;
   glFrontFace(mirrored ? GL_CW : GL_CCW);
   // Opaque meshes mark the stencil, so contact shadows fall on drawn surfaces only, never on the sky
   // past the edge of the floor.
@@ -245,7 +260,7 @@ void ScenePass::Draw(const RenderFrame& frame, RenderStats& stats) {
   glStencilMask(0xFF);
   glStencilFunc(GL_ALWAYS, 1, 0xFF);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-  DrawMeshes(frame, false, stats);
+  DrawMeshes(frame, camera, false, stats);
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
@@ -253,24 +268,24 @@ void ScenePass::Draw(const RenderFrame& frame, RenderStats& stats) {
   glDisable(GL_CULL_FACE);
   glStencilFunc(GL_EQUAL, 1, 0xFF);
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-  DrawShadows(frame, stats);
+  DrawShadows(frame, camera, stats);
   glDisable(GL_STENCIL_TEST);
   glEnable(GL_CULL_FACE);
-  DrawMeshes(frame, true, stats);
+  DrawMeshes(frame, camera, true, stats);
   glDisable(GL_CULL_FACE);
-  DrawRibbons(frame, stats);
-  DrawParticles(frame, stats);
+  DrawRibbons(camera, stats);
+  DrawParticles(camera, stats);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glFrontFace(GL_CCW);
   glBindVertexArray(0);
 }
 
-void ScenePass::DrawSky(const RenderFrame& frame, RenderStats& stats) {
+void ScenePass::DrawSky(const RenderFrame& frame, const CameraView& camera, RenderStats& stats) {
   const Lighting& light = frame.lighting;
   const GLuint program = m_SkyProgram.id();
   glUseProgram(program);
-  SetMatrix(program, "uInverseViewProjection", glm::inverse(frame.camera.projection * frame.camera.view));
+  SetMatrix(program, "uInverseViewProjection", glm::inverse(camera.projection * camera.view));
   SetVec3(program, "uSkyTop", light.skyTop);
   SetVec3(program, "uSkyHorizon", light.skyHorizon);
   SetVec3(program, "uSkyBottom", light.skyBottom);
@@ -284,12 +299,13 @@ void ScenePass::DrawSky(const RenderFrame& frame, RenderStats& stats) {
   ++stats.drawCalls;
 }
 
-void ScenePass::DrawMeshes(const RenderFrame& frame, bool transparent, RenderStats& stats) {
+void ScenePass::DrawMeshes(const RenderFrame& frame, const CameraView& camera, bool transparent,
+                           RenderStats& stats) {
   const Lighting& light = frame.lighting;
   const GLuint program = m_MeshProgram.id();
   glUseProgram(program);
-  SetMatrix(program, "uViewProjection", frame.camera.projection * frame.camera.view);
-  SetVec3(program, "uCameraPosition", frame.camera.position);
+  SetMatrix(program, "uViewProjection", camera.projection * camera.view);
+  SetVec3(program, "uCameraPosition", camera.position);
   SetVec3(program, "uLightDirection", glm::normalize(light.lightDirection));
   SetVec3(program, "uLightColour", light.lightColour * light.lightIntensity);
   SetVec3(program, "uAmbientSky", light.ambientSky);
@@ -314,11 +330,11 @@ void ScenePass::DrawMeshes(const RenderFrame& frame, bool transparent, RenderSta
   }
 }
 
-void ScenePass::DrawShadows(const RenderFrame& frame, RenderStats& stats) {
+void ScenePass::DrawShadows(const RenderFrame& frame, const CameraView& camera, RenderStats& stats) {
   if (m_ShadowData.empty()) return;
   const GLuint program = m_ShadowProgram.id();
   glUseProgram(program);
-  SetMatrix(program, "uViewProjection", frame.camera.projection * frame.camera.view);
+  SetMatrix(program, "uViewProjection", camera.projection * camera.view);
   SetFloat(program, "uGroundHeight", frame.lighting.groundHeight);
   SetFloat(program, "uMargin", k_ShadowMargin);
   glBindVertexArray(m_Shadows.vertexArray.id());
@@ -327,11 +343,11 @@ void ScenePass::DrawShadows(const RenderFrame& frame, RenderStats& stats) {
   ++stats.drawCalls;
 }
 
-void ScenePass::DrawRibbons(const RenderFrame& frame, RenderStats& stats) {
+void ScenePass::DrawRibbons(const CameraView& camera, RenderStats& stats) {
   if (m_RibbonVertices.empty()) return;
   const GLuint program = m_RibbonProgram.id();
   glUseProgram(program);
-  SetMatrix(program, "uViewProjection", frame.camera.projection * frame.camera.view);
+  SetMatrix(program, "uViewProjection", camera.projection * camera.view);
   glBindVertexArray(m_Ribbons.vertexArray.id());
   m_Ribbons.Upload(m_RibbonVertices.data(), m_RibbonVertices.size() * sizeof(RibbonVertex));
   const auto alphaCount = static_cast<GLsizei>(m_AdditiveRibbonsFirst);
@@ -348,12 +364,12 @@ void ScenePass::DrawRibbons(const RenderFrame& frame, RenderStats& stats) {
   }
 }
 
-void ScenePass::DrawParticles(const RenderFrame& frame, RenderStats& stats) {
+void ScenePass::DrawParticles(const CameraView& camera, RenderStats& stats) {
   if (m_ParticleData.empty()) return;
   const GLuint program = m_ParticleProgram.id();
   glUseProgram(program);
-  SetMatrix(program, "uView", frame.camera.view);
-  SetMatrix(program, "uViewProjection", frame.camera.projection * frame.camera.view);
+  SetMatrix(program, "uView", camera.view);
+  SetMatrix(program, "uViewProjection", camera.projection * camera.view);
   glBindVertexArray(m_Particles.vertexArray.id());
   m_Particles.Upload(m_ParticleData.data(), m_ParticleData.size() * sizeof(ParticleData));
   const auto alphaCount = static_cast<GLsizei>(m_AdditiveParticlesFirst);

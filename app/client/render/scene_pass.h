@@ -6,6 +6,7 @@
 // Buffers grow to the largest frame seen and are reused.
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -20,11 +21,14 @@ class ScenePass {
  public:
   ScenePass();
 
-  void Draw(const RenderFrame& frame, RenderStats& stats);
+  // Draws one view into the bound target, whose viewport (and scissor) the caller has set to the
+  // view's; the sky first when the view clears to it.
+  void Draw(const RenderFrame& frame, const FrameView& view, RenderStats& stats);
 
-  // CPU half of Draw, separate so benchmarks can time it alone: buckets instances and builds the
-  // shadow, particle and ribbon vertex lists.
-  void Prepare(const RenderFrame& frame);
+  // CPU half of Draw, separate so benchmarks can time it alone: buckets the view's instances and
+  // builds its shadow, particle and ribbon vertex lists.
+  void Prepare(const RenderFrame& frame, const FrameView& view);
+  void Prepare(const RenderFrame& frame) { Prepare(frame, frame.WholeView()); }
 
  private:
   struct InstanceData {
@@ -64,13 +68,13 @@ class ScenePass {
   };
 
   void BuildMeshes();
-  void BuildShadowCasters(const RenderFrame& frame);
-  void BuildRibbons(const RenderFrame& frame);
-  void DrawSky(const RenderFrame& frame, RenderStats& stats);
-  void DrawMeshes(const RenderFrame& frame, bool transparent, RenderStats& stats);
-  void DrawShadows(const RenderFrame& frame, RenderStats& stats);
-  void DrawRibbons(const RenderFrame& frame, RenderStats& stats);
-  void DrawParticles(const RenderFrame& frame, RenderStats& stats);
+  void BuildShadowCasters(const RenderFrame& frame, std::span<const MeshInstance> meshes);
+  void BuildRibbons(const RenderFrame& frame, const FrameView& view);
+  void DrawSky(const RenderFrame& frame, const CameraView& camera, RenderStats& stats);
+  void DrawMeshes(const RenderFrame& frame, const CameraView& camera, bool transparent, RenderStats& stats);
+  void DrawShadows(const RenderFrame& frame, const CameraView& camera, RenderStats& stats);
+  void DrawRibbons(const CameraView& camera, RenderStats& stats);
+  void DrawParticles(const CameraView& camera, RenderStats& stats);
 
   GlProgram m_SkyProgram, m_MeshProgram, m_ShadowProgram, m_ParticleProgram, m_RibbonProgram;
   GlVertexArray m_EmptyVertexArray;

@@ -31,15 +31,36 @@ static_assert(static_cast<int>(host::BuiltinMesh::Quad) == static_cast<int>(Mesh
 
 void FrameBuilder::Build(host::Engine& engine, RenderFrame& frame) {
   host::RenderWorld& world = engine.GetOrAddSystem<host::RenderWorld>();
-  const host::Camera* camera = host::Camera::main();
-  AddCameraAndLight(camera, world, frame);
-  if (camera == nullptr) return;
-  AddMeshes(world, camera->cullingMask, frame);
-  AddParticles(world, camera->cullingMask, frame);
-  AddRibbons(world, camera->cullingMask, engine.time().time, frame);
+  AddLighting(world, frame);
+  const host::Camera* main = host::Camera::main();
+  frame.camera = main != nullptr ? ViewOf(*main, frame).camera : CameraView{};
+
+  // Depth order, equal depths as enabled: an insertion sort of a handful, allocating nothing.
+  m_Cameras.clear();
+  for (const host::Camera* camera : world.cameras()) {
+    if (!camera->isActiveAndEnabled()) continue;
+    m_Cameras.push_back(camera);
+    for (std::size_t i = m_Cameras.size() - 1; i > 0 && m_Cameras[i - 1]->depth > m_Cameras[i]->depth; --i)
+      std::swap(m_Cameras[i - 1], m_Cameras[i]);
+  }
+  m_LargestPlane = 0.0f;
+  const double now = engine.time().time;
+  for (const host::Camera* camera : m_Cameras) {
+    FrameView view = ViewOf(*camera, frame);
+    view.firstMesh = static_cast<std::uint32_t>(frame.meshes.size());
+    view.firstParticle = static_cast<std::uint32_t>(frame.particles.size());
+    view.firstRibbon = static_cast<std::uint32_t>(frame.ribbons.size());
+    AddMeshes(world, camera->cullingMask, frame);
+    AddParticles(world, camera->cullingMask, frame);
+    AddRibbons(world, camera->cullingMask, now, frame);
+    view.meshCount = static_cast<std::uint32_t>(frame.meshes.size()) - view.firstMesh;
+    view.particleCount = static_cast<std::uint32_t>(frame.particles.size()) - view.firstParticle;
+    view.ribbonCount = static_cast<std::uint32_t>(frame.ribbons.size()) - view.firstRibbon;
+    frame.views.push_back(view);
+  }
 }
 
-void FrameBuilder::AddCameraAndLight(const host::Camera* camera, host::RenderWorld& world, RenderFrame& frame) {
+void FrameBuilder::AddLighting(host::RenderWorld& world, RenderFrame& frame) {
   Lighting& lighting = frame.lighting;
   lighting = Lighting{};
   const host::RenderSettingsState& settings = world.settings();
@@ -60,22 +81,28 @@ void FrameBuilder::AddCameraAndLight(const host::Camera* camera, host::RenderWor
   } else {
     lighting.lightIntensity = 0.0f;  // ambient only
   }
+}
 
-  if (camera == nullptr) {
-    frame.camera = CameraView{};
-    return;
+FrameView FrameBuilder::ViewOf(const host::Camera& camera, const RenderFrame& frame) {
+  FrameView view;
+  view.camera.view = camera.viewMatrix();
+  view.camera.projection = camera.projectionMatrix();
+  view.camera.position = camera.transform().position();
+  // The host's viewport counts from the bottom-left of the screen, the frame's from the top-left.
+  const float width = static_cast<float>(camera.pixelWidth()), height = static_cast<float>(camera.pixelHeight());
+  view.viewport = {camera.rect.x * static_cast<float>(frame.width),
+                   static_cast<float>(frame.height) * (1.0f - camera.rect.y) - height, width, height};
+  switch (camera.clearFlags) {
+    case host::CameraClearFlags::Skybox: view.clear = ViewClear::Sky; break;
+    case host::CameraClearFlags::SolidColor: view.clear = ViewClear::SolidColour; break;
+    case host::CameraClearFlags::Depth: view.clear = ViewClear::DepthOnly; break;
+    case host::CameraClearFlags::Nothing: view.clear = ViewClear::Nothing; break;
   }
-  frame.camera.view = camera->viewMatrix();
-  frame.camera.projection = camera->projectionMatrix();
-  frame.camera.position = camera->transform().position();
-  if (camera->clearFlags == host::CameraClearFlags::SolidColor) {
-    const glm::vec3 background = Rgb(camera->backgroundColor);
-    lighting.skyTop = lighting.skyHorizon = lighting.skyBottom = background;
-  }
+  view.background = Rgb(camera.backgroundColor);
+  return view;
 }
 
 void FrameBuilder::AddMeshes(host::RenderWorld& world, int cullingMask, RenderFrame& frame) {
-  float largestPlane = 0.0f;
   for (const host::MeshRenderer* renderer : world.meshRenderers()) {
     if (!OnShownLayer(*renderer, cullingMask)) continue;
     const glm::mat4& model = renderer->transform().localToWorldMatrix();
@@ -87,8 +114,8 @@ void FrameBuilder::AddMeshes(host::RenderWorld& world, int cullingMask, RenderFr
     if (mesh == MeshKind::Plane) {
       // The biggest floor carries the contact shadows.
       const float area = glm::length(glm::vec3(model[0])) * glm::length(glm::vec3(model[2]));
-      if (area > largestPlane) {
-        largestPlane = area;
+      if (area > m_LargestPlane) {
+        m_LargestPlane = area;
         frame.lighting.groundHeight = model[3].y;
       }
     }
