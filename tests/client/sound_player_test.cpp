@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "client/audio/sound_player.h"
 
@@ -72,9 +73,54 @@ TEST_F(SoundPlayerTest, AFullMixerDropsTheOldestOneShotButKeepsLoops) {
 }
 
 TEST_F(SoundPlayerTest, UnknownClipsAndPathsAreRefusedWithoutPlaying) {
-  EXPECT_FALSE(player->PlayOneShot("no_such_clip"));
-  EXPECT_FALSE(player->PlayOneShot("../audio/click"));
-  EXPECT_FALSE(player->PlayOneShot(""));
+  for (const char* name : {"no_such_clip", "../audio/click", "", "/etc/click", "sub/../click", "./click", "sub//click",
+                           "sub\\click", "C:click"})
+    EXPECT_FALSE(player->PlayOneShot(name)) << name;
+}
+
+TEST(SoundPlayerFolders, PlaysClipsInSubfoldersOfItsDirectory) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "sound_player_folders";
+  std::filesystem::create_directories(root / "towers" / "mortar");
+  std::filesystem::copy_file("data/audio/click.wav", root / "towers" / "mortar" / "fire.wav",
+                             std::filesystem::copy_options::overwrite_existing);
+  SoundPlayer player(client::SoundOptions{.directory = root.string(), .channels = 2});
+  EXPECT_TRUE(player.PlayOneShot("towers/mortar/fire"));
+  EXPECT_FALSE(player.PlayOneShot("towers/fire"));
+}
+
+// A pitch plays the clip resampled: twice the pitch lasts half as long.
+TEST_F(SoundPlayerTest, PitchChangesHowLongAClipLasts) {
+  const float normal = player->VoiceSeconds(player->PlayOneShot("explosion"));
+  ASSERT_GT(normal, 0.1f);
+  struct Case {
+    float pitch, lengthRatio;
+  };
+  for (const Case c : {Case{2.0f, 0.5f}, Case{0.5f, 2.0f}, Case{1.0f, 1.0f}, Case{1.001f, 1.0f}, Case{10.0f, 1.0f / 3},
+                       Case{0.0f, 10.0f}}) {
+    const client::Voice voice = player->Play("explosion", 1.0f, false, {}, c.pitch);
+    ASSERT_TRUE(voice) << c.pitch;
+    EXPECT_NEAR(player->VoiceSeconds(voice) / normal, c.lengthRatio, 0.01f * c.lengthRatio) << "pitch " << c.pitch;
+  }
+}
+
+TEST_F(SoundPlayerTest, PansAndAttenuatesPositionedVoices) {
+  const client::Voice voice = player->Play("music_loop", 1.0f, true);
+  EXPECT_EQ(player->ChannelPanning(voice), std::make_pair(255, 255));
+  player->SetSpatial(voice, 0.5f, 1.0f);
+  EXPECT_EQ(player->ChannelPanning(voice), std::make_pair(0, 255)) << "all the way right";
+  EXPECT_EQ(player->ChannelVolume(voice), 64);
+  player->SetSpatial(voice, 1.0f, -0.5f);
+  EXPECT_EQ(player->ChannelPanning(voice), std::make_pair(255, 128));
+  EXPECT_EQ(player->ChannelVolume(voice), 128);
+
+  // The channel's next sound starts centred and at full gain.
+  player->SetSpatial(voice, 0.25f, 1.0f);
+  player->StopAll();
+  const client::Voice next = player->PlayOneShot("coin");
+  ASSERT_EQ(next.channel, voice.channel) << "the mixer takes the first free channel";
+  EXPECT_EQ(player->ChannelPanning(next), std::make_pair(255, 255));
+  EXPECT_EQ(player->ChannelVolume(next), 128);
 }
 
 }  // namespace

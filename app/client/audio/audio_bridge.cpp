@@ -11,8 +11,12 @@
 #include "host/audio/audio_clip.h"
 #include "host/audio/audio_listener.h"
 #include "host/audio/audio_mixer.h"
+#include "host/audio/audio_source.h"
 #include "host/audio/audio_system.h"
 #include "host/core/engine.h"
+#include "host/core/entity.h"
+#include "host/core/transform.h"
+#include "host/render/camera.h"
 
 namespace client {
 namespace {
@@ -47,7 +51,11 @@ void AudioBridge::ApplyMixer(const host::AudioMixer& mixer) {
 
 std::string_view AudioBridge::ClipName(const host::AudioClip& clip, std::string& scratch) {
   if (clip.file().empty()) return clip.name();
-  scratch = std::filesystem::path(clip.file()).stem().string();
+  std::string_view file = clip.file();
+  constexpr std::string_view k_Folder = "audio/", k_Extension = ".wav";
+  if (file.starts_with(k_Folder)) file.remove_prefix(k_Folder.size());
+  if (file.ends_with(k_Extension)) file.remove_suffix(k_Extension.size());
+  scratch.assign(file);  // a file outside audio/ is looked for under it, and reported missing there
   return scratch;
 }
 
@@ -109,8 +117,8 @@ void AudioBridge::Play(host::Engine& engine) {
         const bool main = request.kind == host::SoundRequestKind::Play;
         if (main) StopVoices(request.source, true);
         if (request.clip == nullptr) break;
-        const Voice voice =
-            m_Player.Play(ClipName(*request.clip, m_Scratch), request.volume, main && request.loop, request.group);
+        const Voice voice = m_Player.Play(ClipName(*request.clip, m_Scratch), request.volume, main && request.loop,
+                                          request.group, request.pitch);
         if (voice) m_Voices.push_back({.source = request.source, .voice = voice, .main = main, .volume = request.volume});
         break;
       }
@@ -132,6 +140,29 @@ void AudioBridge::Play(host::Engine& engine) {
         break;
     }
   }
+  PlaceVoices(*audio);
+}
+
+void AudioBridge::PlaceVoices(const host::AudioSystem& audio) {
+  const host::Transform* ears = nullptr;
+  if (const host::AudioListener* listener = audio.listener())
+    ears = &listener->transform();
+  else if (const host::Camera* camera = host::Camera::main())
+    ears = &camera->transform();
+  if (ears == nullptr) return;  // flat, as started
+  const glm::vec3 position = ears->position(), right = ears->right();
+  for (const SourceVoice& v : m_Voices) {
+    const auto* source = dynamic_cast<const host::AudioSource*>(host::Object::Resolve(v.source));
+    if (source == nullptr) continue;
+    const SpatialMix mix = Spatialize(position, right, source->transform().position(), source->spatialBlend, m_Spatial);
+    m_Player.SetSpatial(v.voice, mix.gain, mix.pan);
+  }
+}
+
+Voice AudioBridge::MainVoice(host::ObjectHandle source) const {
+  for (const SourceVoice& v : m_Voices)
+    if (v.main && v.source == source) return v.voice;
+  return {};
 }
 
 void AudioBridge::StopVoices(host::ObjectHandle source, bool mainOnly) {

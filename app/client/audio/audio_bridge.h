@@ -2,9 +2,14 @@
 // AudioBridge: plays what the host's audio sources asked for this frame through the SoundPlayer.
 // Call Play once per frame inside the engine's render callback, while the requests are valid.
 //  - Play starts the source's clip on a voice of its own (replacing the one it had), looping when
-//    the source loops; OneShot starts a clip on top; Stop silences every voice of the source;
-//    Pause / UnPause pause and resume its clip; Change sets the new volume on its voices.
-//  - A clip is played by the name of its WAV file (audio/shot.wav → "shot"), else by its own name.
+//    the source loops, at the source's pitch; OneShot starts a clip on top; Stop silences every voice
+//    of the source; Pause / UnPause pause and resume its clip; Change sets the new volume on its
+//    voices (a new pitch is heard from the next Play).
+//  - A clip is played by its WAV file's path under audio/ (audio/shot.wav → "shot",
+//    audio/towers/fire.wav → "towers/fire"), else by its own name.
+//  - Sources with a spatialBlend are heard from where they are, every frame: louder near the ears
+//    and panned to their side (spatial_sound.h). The ears are the enabled AudioListener's entity,
+//    else the main camera; without either, every sound is flat.
 //  - Voices go through the bus named by the source's mixer group; the bus volumes follow the
 //    exposed parameters of the watched audio mixers, applied whenever one changes (see ApplyMixer).
 //    FindMixers watches every AudioMixer asset of the content (assets are shared, so it is the same
@@ -18,12 +23,14 @@
 #include <vector>
 
 #include "client/audio/sound_player.h"
+#include "client/audio/spatial_sound.h"
 #include "host/core/object.h"
 #include "host/core/ref.h"
 
 namespace host {
 class AudioClip;
 class AudioMixer;
+class AudioSystem;
 class Engine;
 }  // namespace host
 
@@ -47,6 +54,12 @@ class AudioBridge {
   static std::string BusOfParameter(std::string_view parameter);
 
   int voiceCount() const { return static_cast<int>(m_Voices.size()); }
+  // The voice playing a source's own clip (stale when it plays none).
+  Voice MainVoice(host::ObjectHandle source) const;
+  void set_spatialSettings(const SpatialSettings& settings) { m_Spatial = settings; }
+
+  // The name the player knows a clip by (`scratch` holds it when it is made).
+  static std::string_view ClipName(const host::AudioClip& clip, std::string& scratch);
 
  private:
   struct SourceVoice {
@@ -56,7 +69,6 @@ class AudioBridge {
     float volume = 1.0f;
   };
 
-  static std::string_view ClipName(const host::AudioClip& clip, std::string& scratch);
   void StopVoices(host::ObjectHandle source, bool mainOnly);
   void Prune();
 
@@ -65,6 +77,7 @@ class AudioBridge {
     std::vector<float> applied;  // parameter values last applied
   };
   void ApplyChangedMixers();
+  void PlaceVoices(const host::AudioSystem& audio);
 
   SoundPlayer& m_Player;
   std::vector<WatchedMixer> m_Mixers;
@@ -72,6 +85,7 @@ class AudioBridge {
   std::string m_Scratch;
   float m_MasterFromMixer = 1.0f;
   float m_ListenerVolume = 1.0f;
+  SpatialSettings m_Spatial;
 };
 
 }  // namespace client

@@ -36,6 +36,7 @@ SoundPlayer::SoundPlayer(const SoundOptions& options) : m_Directory(options.dire
     LogInfo("no audio device (" + reason + "); sound plays on the silent driver");
   }
   m_Driver = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "unknown";
+  Mix_QuerySpec(&m_OutputFrequency, &m_OutputFormat, &m_OutputChannels);
   m_Silent = m_Driver == "dummy" || m_Driver == "disk";
   m_Channels.resize(static_cast<std::size_t>(std::max(1, options.channels)));
   Mix_AllocateChannels(static_cast<int>(m_Channels.size()));
@@ -47,17 +48,34 @@ SoundPlayer::~SoundPlayer() {
   Mix_HaltChannel(-1);
   for (auto& [name, chunk] : m_Clips)
     if (chunk != nullptr) Mix_FreeChunk(chunk);
+  for (auto& [key, pitched] : m_Pitched) Mix_FreeChunk(pitched.chunk);  // the samples are ours
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+namespace {
+
+// Clip names come from data: plain names, or plain names in subfolders ("towers/mortar_fire"), so a
+// name never reaches outside the clip directory.
+bool IsClipName(std::string_view name) {
+  if (name.empty() || name.find_first_of("\\:") != std::string_view::npos) return false;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t slash = name.find('/', start);
+    const std::string_view part = name.substr(start, slash == std::string_view::npos ? slash : slash - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (slash == std::string_view::npos) return true;
+    start = slash + 1;
+  }
+}
+
+}  // namespace
+
 Mix_Chunk* SoundPlayer::Clip(std::string_view name) {
   if (auto it = m_Clips.find(name); it != m_Clips.end()) return it->second;
   Mix_Chunk* chunk = nullptr;
-  // Clip names come from data: only plain names are looked up, never paths.
-  if (name.empty() || name.find_first_of("/\\") != std::string_view::npos ||
-      name.find("..") != std::string_view::npos) {
-    LogWarning("audio clip \"" + std::string(name) + "\" is not a plain clip name");
+  if (!IsClipName(name)) {
+    LogWarning("audio clip \"" + std::string(name) + "\" is not a clip name (a file name, maybe in subfolders)");
   } else {
     const std::string path = (std::filesystem::path(m_Directory) / (std::string(name) + ".wav")).string();
     chunk = Mix_LoadWAV(path.c_str());
@@ -88,13 +106,46 @@ bool SoundPlayer::Valid(Voice voice) const {
 
 void SoundPlayer::ApplyVolume(int channel) {
   const Channel& c = m_Channels[channel];
-  const float linear = m_Muted ? 0.0f : c.volume * m_Master * DecibelsToLinear(m_BusDecibels[c.bus]);
+  const float linear = m_Muted ? 0.0f : c.volume * c.spatialGain * m_Master * DecibelsToLinear(m_BusDecibels[c.bus]);
   Mix_Volume(channel, std::clamp(static_cast<int>(std::lround(linear * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME));
 }
 
-Voice SoundPlayer::Play(std::string_view clip, float volume, bool loop, std::string_view bus) {
-  Mix_Chunk* chunk = Clip(clip);
-  if (chunk == nullptr) return {};
+Mix_Chunk* SoundPlayer::Pitched(Mix_Chunk* clip, float pitch) {
+  pitch = std::isnan(pitch) ? 1.0f : std::clamp(pitch, k_MinPitch, k_MaxPitch);
+  const auto step = static_cast<std::uint64_t>(std::lround(pitch / k_PitchStep));
+  if (step == static_cast<std::uint64_t>(std::lround(1.0f / k_PitchStep))) return clip;
+  const std::uint64_t key = (reinterpret_cast<std::uintptr_t>(clip) << 10) ^ step;
+  if (auto it = m_Pitched.find(key); it != m_Pitched.end()) return it->second.chunk;
+  // The mixer converts every clip to its output format on loading; the copy is resampled from that.
+  if (m_OutputFormat != AUDIO_S16SYS || m_OutputChannels < 1) return clip;
+  const float ratio = static_cast<float>(step) * k_PitchStep;
+  const int channels = m_OutputChannels;
+  const auto* source = reinterpret_cast<const std::int16_t*>(clip->abuf);
+  const std::size_t frames = clip->alen / (sizeof(std::int16_t) * static_cast<std::size_t>(channels));
+  const auto outFrames = static_cast<std::size_t>(static_cast<double>(frames) / ratio);
+  PitchedClip pitched;
+  pitched.samples.resize(outFrames * channels * sizeof(std::int16_t));
+  auto* out = reinterpret_cast<std::int16_t*>(pitched.samples.data());
+  for (std::size_t i = 0; i < outFrames; ++i) {
+    const double at = static_cast<double>(i) * ratio;
+    const auto first = std::min(static_cast<std::size_t>(at), frames - 1);
+    const std::size_t second = std::min(first + 1, frames - 1);
+    const auto t = static_cast<float>(at - static_cast<double>(first));
+    for (int c = 0; c < channels; ++c) {
+      const float a = source[first * channels + c], b = source[second * channels + c];
+      out[i * channels + c] = static_cast<std::int16_t>(std::lround(a + (b - a) * t));
+    }
+  }
+  pitched.chunk = Mix_QuickLoad_RAW(pitched.samples.data(), static_cast<Uint32>(pitched.samples.size()));
+  if (pitched.chunk == nullptr) return clip;
+  pitched.chunk->volume = clip->volume;
+  return m_Pitched.emplace(key, std::move(pitched)).first->second.chunk;
+}
+
+Voice SoundPlayer::Play(std::string_view clip, float volume, bool loop, std::string_view bus, float pitch) {
+  Mix_Chunk* base = Clip(clip);
+  if (base == nullptr) return {};
+  Mix_Chunk* chunk = Pitched(base, pitch);
   int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0) {
     // Every channel is busy: the oldest one-shot gives way (loops keep playing).
@@ -113,6 +164,12 @@ Voice SoundPlayer::Play(std::string_view clip, float volume, bool loop, std::str
   c.loop = loop;
   c.paused = false;
   c.started = ++m_StartCount;
+  c.chunk = chunk;
+  c.spatialGain = 1.0f;
+  if (c.left != 255 || c.right != 255) {  // the channel's panning outlives the sound it was set for
+    Mix_SetPanning(channel, 255, 255);
+    c.left = c.right = 255;
+  }
   if (m_AllPaused) Mix_Pause(channel);
   ApplyVolume(channel);
   return {channel, c.generation};
@@ -136,6 +193,24 @@ void SoundPlayer::SetVolume(Voice voice, float volume) {
   if (!Valid(voice)) return;
   m_Channels[voice.channel].volume = std::clamp(volume, 0.0f, 1.0f);
   ApplyVolume(voice.channel);
+}
+
+void SoundPlayer::SetSpatial(Voice voice, float gain, float pan) {
+  if (!Valid(voice)) return;
+  Channel& c = m_Channels[voice.channel];
+  gain = std::isnan(gain) ? 1.0f : std::clamp(gain, 0.0f, 1.0f);
+  pan = std::isnan(pan) ? 0.0f : std::clamp(pan, -1.0f, 1.0f);
+  // A balance control: the far side fades out, the near side keeps its level, the centre is unchanged.
+  const auto level = [](float f) { return static_cast<std::uint8_t>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); };
+  const std::uint8_t left = level(1.0f - pan), right = level(1.0f + pan);
+  if (left != c.left || right != c.right) {
+    Mix_SetPanning(voice.channel, left, right);
+    c.left = left, c.right = right;
+  }
+  if (gain != c.spatialGain) {
+    c.spatialGain = gain;
+    ApplyVolume(voice.channel);
+  }
 }
 
 void SoundPlayer::SetPaused(bool paused) {
@@ -180,5 +255,18 @@ void SoundPlayer::SetMuted(bool muted) {
 }
 
 int SoundPlayer::ChannelVolume(Voice voice) const { return Valid(voice) ? Mix_Volume(voice.channel, -1) : 0; }
+
+std::pair<int, int> SoundPlayer::ChannelPanning(Voice voice) const {
+  if (!Valid(voice)) return {255, 255};
+  const Channel& c = m_Channels[voice.channel];
+  return {c.left, c.right};
+}
+
+float SoundPlayer::VoiceSeconds(Voice voice) const {
+  if (!Valid(voice) || m_Channels[voice.channel].chunk == nullptr) return 0.0f;
+  const int bytesPerFrame = static_cast<int>(SDL_AUDIO_BITSIZE(m_OutputFormat) / 8) * std::max(1, m_OutputChannels);
+  return static_cast<float>(m_Channels[voice.channel].chunk->alen) /
+         static_cast<float>(bytesPerFrame * std::max(1, m_OutputFrequency));
+}
 
 }  // namespace client
