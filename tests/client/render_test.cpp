@@ -237,4 +237,37 @@ TEST_F(RenderTest, SpacesLinesAndCutsThemAtTheRectHeight) {
   }
 }
 
+// Tiled images repeat their sprite at its size on screen; sliced and tiled ones without fillCenter
+// leave their middle out.
+TEST_F(RenderTest, TilesSpritesAndLeavesMiddlesOutWithoutFillCenter) {
+  RenderFrame frame = SampleFrame();
+  frame.ui.push_back({.kind = UiItemKind::Rect, .rect = {0, 0, 320, 180}, .colour = {0, 0, 0, 1}});
+  // Circles 128 px wide drawn at a quarter: 32 px tiles over 128 × 64.
+  frame.ui.push_back({.kind = UiItemKind::Sprite,
+                      .rect = {20, 20, 128, 64},
+                      .colour = {1, 1, 1, 1},
+                      .sprite = "Circle",
+                      .tiled = true,
+                      .spriteScale = 0.25f});
+  // Panels with 16 px borders: sliced and tiled, both without their middle.
+  for (const bool tiled : {false, true})
+    frame.ui.push_back({.kind = UiItemKind::Sprite,
+                        .rect = {tiled ? 240.0f : 170.0f, 20, 60, 140},
+                        .colour = {1, 1, 1, 1},
+                        .sprite = "Rounded",
+                        .sliced = !tiled,
+                        .tiled = tiled,
+                        .fillCenter = false});
+  const Image image = DrawAndCapture(frame);
+  const auto bright = [&](int x, int y) { return image.At(x, y).r > 200; };
+  for (const int x : {36, 68, 100, 132})
+    for (const int y : {36, 68}) EXPECT_TRUE(bright(x, y)) << "a tile's middle at " << x << ", " << y;
+  for (const int x : {52, 84, 116}) EXPECT_FALSE(bright(x, 52)) << "between four tiles at " << x;
+  for (const int left : {170, 240}) {
+    EXPECT_TRUE(bright(left + 8, 90)) << "the left border of the panel at " << left;
+    EXPECT_TRUE(bright(left + 30, 26)) << "its top border";
+    EXPECT_FALSE(bright(left + 30, 90)) << "no middle";
+  }
+}
+
 }  // namespace

@@ -87,6 +87,9 @@ struct UiDrawItem {
   // Sprite: a PNG under data/sprites/<name>.png or a drawn shape (see SpriteLibrary). Empty = white.
   std::string_view sprite{};
   bool sliced = false;  // keep the sprite's border at its pixel size and stretch the middle
+  bool tiled = false;   // repeat the sprite at its pixel size (between its borders, when it has them)
+  bool fillCenter = true;   // sliced and tiled: draw the middle, not only the border
+  float spriteScale = 1.0f;  // screen pixels per sprite pixel, for borders and tiles
   // Fills cut the item down to a fraction (Image fill methods). Origin follows the usual numbering:
   // Horizontal 0 left / 1 right; Vertical 0 bottom / 1 top; Radial360 0 bottom, 1 right, 2 top, 3 left
   // (where the sweep starts); Radial180 0 bottom, 1 left, 2 top, 3 right (the edge it stands on);

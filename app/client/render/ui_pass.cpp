@@ -69,25 +69,61 @@ void UiPass::AddQuad(const UiDrawItem& item, GLuint texture, const QuadCorners& 
 void UiPass::AddSprite(const UiDrawItem& item, const Sprite& sprite, glm::vec4 fill) {
   const UiRect& r = item.rect;
   const glm::vec2 min(r.x, r.y), max(r.x + r.width, r.y + r.height);
-  if (!item.sliced || sprite.border == glm::vec4(0.0f) || sprite.width <= 0 || sprite.height <= 0) {
+  const bool sized = sprite.width > 0 && sprite.height > 0;
+  const bool bordered = sized && sprite.border != glm::vec4(0.0f);
+  const float scale = item.spriteScale > 0.0f ? item.spriteScale : 1.0f;
+  if (item.tiled && sized && !bordered) {
+    AddTiles(item, sprite.texture, {min, max, {0, 0}, {1, 1}}, glm::vec2(sprite.width, sprite.height) * scale, fill);
+    return;
+  }
+  if (!(item.sliced || item.tiled) || !bordered) {
     AddQuad(item, sprite.texture, {min, max, {0, 0}, {1, 1}}, item.colour, fill);
     return;
   }
-  // Nine slices: borders keep their pixel size (shrunk together when the rect is too small).
-  const float left = sprite.border.x, bottom = sprite.border.y, right = sprite.border.z, top = sprite.border.w;
+  // Nine slices: borders keep their pixel size (shrunk together when the rect is too small); the
+  // middle row and column stretch, or repeat when tiled.
+  const float left = sprite.border.x * scale, bottom = sprite.border.y * scale;
+  const float right = sprite.border.z * scale, top = sprite.border.w * scale;
   const float scaleX = std::min(1.0f, r.width / std::max(left + right, 1.0f));
   const float scaleY = std::min(1.0f, r.height / std::max(top + bottom, 1.0f));
   const float xs[4] = {min.x, min.x + left * scaleX, max.x - right * scaleX, max.x};
   const float ys[4] = {min.y, min.y + top * scaleY, max.y - bottom * scaleY, max.y};
-  const float us[4] = {0.0f, left / sprite.width, 1.0f - right / sprite.width, 1.0f};
-  const float vs[4] = {0.0f, top / sprite.height, 1.0f - bottom / sprite.height, 1.0f};
+  const float us[4] = {0.0f, sprite.border.x / sprite.width, 1.0f - sprite.border.z / sprite.width, 1.0f};
+  const float vs[4] = {0.0f, sprite.border.w / sprite.height, 1.0f - sprite.border.y / sprite.height, 1.0f};
+  // The middle's own size in pixels, which a tile takes along the axis it repeats on.
+  const glm::vec2 middle((sprite.width - sprite.border.x - sprite.border.z) * scale,
+                         (sprite.height - sprite.border.y - sprite.border.w) * scale);
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
-      AddQuad(item, sprite.texture,
-              {{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, {us[col], vs[row]}, {us[col + 1], vs[row + 1]}},
-              item.colour, fill);
+      if (row == 1 && col == 1 && !item.fillCenter) continue;
+      const QuadCorners cell{{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, {us[col], vs[row]}, {us[col + 1], vs[row + 1]}};
+      if (item.tiled && (row == 1 || col == 1)) {
+        const glm::vec2 tile(col == 1 && middle.x > 0.0f ? middle.x : xs[col + 1] - xs[col],
+                             row == 1 && middle.y > 0.0f ? middle.y : ys[row + 1] - ys[row]);
+        AddTiles(item, sprite.texture, cell, tile, fill);
+      } else {
+        AddQuad(item, sprite.texture, cell, item.colour, fill);
+      }
     }
+}
+
+void UiPass::AddTiles(const UiDrawItem& item, GLuint texture, const QuadCorners& quad, glm::vec2 tile,
+                      glm::vec4 fill) {
+  const glm::vec2 size = quad.max - quad.min;
+  tile = glm::max(tile, glm::vec2(1.0f));
+  // A tiny tile over a big area would cost a quad per pixel: grow it evenly to keep the count bounded.
+  const float count = std::ceil(size.x / tile.x) * std::ceil(size.y / tile.y);
+  if (count > k_MaxTiles) tile *= std::sqrt(count / k_MaxTiles);
+  for (float y = quad.min.y; y < quad.max.y; y += tile.y) {
+    const float y1 = std::min(y + tile.y, quad.max.y);
+    const float v1 = quad.uvMin.y + (quad.uvMax.y - quad.uvMin.y) * (y1 - y) / tile.y;
+    for (float x = quad.min.x; x < quad.max.x; x += tile.x) {
+      const float x1 = std::min(x + tile.x, quad.max.x);
+      const float u1 = quad.uvMin.x + (quad.uvMax.x - quad.uvMin.x) * (x1 - x) / tile.x;
+      AddQuad(item, texture, {{x, y}, {x1, y1}, quad.uvMin, {u1, v1}}, item.colour, fill);
+    }
+  }
 }
 
 void UiPass::AddText(const UiDrawItem& item) {

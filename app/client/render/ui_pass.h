@@ -1,6 +1,6 @@
 #pragma once
-// Draws the canvas items of a frame on top of the world, in list order: rectangles, sprites (plain or
-// sliced), fills and text. Consecutive items that share a texture and clip rectangle go out in one
+// Draws the canvas items of a frame on top of the world, in list order: rectangles, sprites (plain,
+// sliced or tiled), fills and text. Consecutive items that share a texture and clip rectangle go out in one
 // draw call.
 
 #include <span>
@@ -43,6 +43,10 @@ class UiPass {
 
   void AddQuad(const UiDrawItem& item, GLuint texture, const QuadCorners& quad, glm::vec4 colour, glm::vec4 fill);
   void AddSprite(const UiDrawItem& item, const Sprite& sprite, glm::vec4 fill);
+  // Covers `quad` with copies of its texture part `tile` pixels big, the last row and column cut.
+  void AddTiles(const UiDrawItem& item, GLuint texture, const QuadCorners& quad, glm::vec2 tile, glm::vec4 fill);
+
+  static constexpr float k_MaxTiles = 1024.0f;  // per area: smaller tiles grow to keep to it
   void AddText(const UiDrawItem& item);
 
   SpriteLibrary& m_Sprites;

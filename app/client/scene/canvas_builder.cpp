@@ -86,6 +86,9 @@ void CanvasBuilder::Build(host::Engine& engine, RenderFrame& frame) {
       item.kind = UiItemKind::Sprite;
       item.sprite = image.sprite;
       item.sliced = image.type == host::ImageType::Sliced;
+      item.tiled = image.type == host::ImageType::Tiled;
+      item.fillCenter = image.fillCenter;
+      item.spriteScale = entry.pixelScale;
       if (image.isFilled()) {
         item.fill = ToFrame(image.fillMethod);
         item.fillAmount = image.fillAmount();
