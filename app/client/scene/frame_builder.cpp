@@ -126,12 +126,18 @@ void FrameBuilder::AddParticles(host::RenderWorld& world, int cullingMask, Rende
   for (const host::ParticleSystem* system : world.particleSystems()) {
     if (system->particleCount() == 0 || !OnShownLayer(*system, cullingMask)) continue;
     const glm::mat4 toWorld = system->particleToWorld();
+    // Sizes grow and shrink with the entity, as its shape and (in local space) its particles' paths do:
+    // by the mean of its world scale's axes, so a flattened effect keeps some size.
+    const glm::mat4& entityToWorld = system->transform().localToWorldMatrix();
+    const float sizeScale = (glm::length(glm::vec3(entityToWorld[0])) + glm::length(glm::vec3(entityToWorld[1])) +
+                             glm::length(glm::vec3(entityToWorld[2]))) /
+                            3.0f;
     const bool additive = system->lifetime.additive;
     for (const host::Particle& particle : system->particles()) {
       const glm::vec4 colour = Rgba(system->ColorOf(particle));
       if (colour.a <= 0.0f) continue;
       frame.particles.push_back({.position = glm::vec3(toWorld * glm::vec4(particle.position, 1.0f)),
-                                 .size = system->SizeOf(particle),
+                                 .size = system->SizeOf(particle) * sizeScale,
                                  .colour = colour,
                                  .rotation = particle.rotation,
                                  .additive = additive});

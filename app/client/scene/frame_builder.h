@@ -9,8 +9,8 @@
 //  - the brightest directional light and the scene's ambient and fog settings;
 //  - mesh renderers with their material's main colour (opaque unless the material is transparent)
 //    and their shadow flag; contact shadows fall on the height of the largest plane in view;
-//  - particle systems as camera-facing squares, trails and line renderers as ribbons, tinted by
-//    their renderer's material colour.
+//  - particle systems as camera-facing squares sized by the entity's scale, trails and line
+//    renderers as ribbons, tinted by their renderer's material colour.
 // The frame's width and height must be set before Build (the camera's aspect comes from them).
 
 #include <vector>
