@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "client/inspector/reference_probe.h"
 #include "host/content/type_registry.h"
+#include "host/core/component.h"
+#include "host/core/entity.h"
 
 namespace client {
 namespace {
@@ -60,6 +64,19 @@ std::vector<const host::TypeInfo*> EnumsNaming(const std::string& valueName) {
   return found;
 }
 
+// A non-empty list of references (and empty slots): set in data, so shown as buttons.
+bool IsReferenceList(const Json& value) {
+  if (!value.is_array() || value.empty()) return false;
+  bool any = false;
+  for (const Json& item : value) {
+    if (item.is_object() && item.contains("object"))
+      any = true;
+    else if (!item.is_null())
+      return false;
+  }
+  return any;
+}
+
 }  // namespace
 
 bool FieldEditor::Edit(const host::FieldInfo& field, void* self) {
@@ -104,13 +121,18 @@ bool FieldEditor::Edit(const host::FieldInfo& field, void* self) {
                                     : ImGui::DragFloat4(label, v, speed, 0, 0, "%.3f");
       if (changed) applied = Apply(field, self, FloatsToJson(v, n));
     }
+  } else if (type == "list" && IsReferenceList(value)) {
+    ReferenceButtons(field, self, value);
+    ImGui::SameLine();
+    ImGui::TextUnformatted(label);
   } else if (type == "reference" || value.is_null()) {
-    const std::string target = value.is_null()                                                  ? "none"
-                               : value.is_string()                                              ? value.get<std::string>()
-                               : value.is_object() && value.contains("object") && value["object"].is_string()
-                                   ? value["object"].get<std::string>()
-                                   : value.dump();
-    ImGui::LabelText(label, "%s", target.c_str());
+    if (value.is_null()) {
+      ImGui::LabelText(label, "none");
+    } else {
+      ReferenceButtons(field, self, value);
+      ImGui::SameLine();
+      ImGui::TextUnformatted(label);
+    }
   } else {
     applied = EditJsonText(field, self, value);
   }
@@ -119,6 +141,51 @@ bool FieldEditor::Edit(const host::FieldInfo& field, void* self) {
     ImGui::TextColored(ImVec4(1.0f, 0.45f, 0.4f, 1.0f), "%s", m_Error.c_str());
   ImGui::PopID();
   return applied;
+}
+
+host::Entity* FieldEditor::TakeJump() { return std::exchange(m_Jump, nullptr); }
+
+namespace {
+
+// "Start", or "Start · AreaMeshCreator" for a component; assets by their own name.
+std::string Describe(host::Object* object) {
+  if (auto* entity = dynamic_cast<host::Entity*>(object)) return entity->name();
+  if (auto* component = dynamic_cast<host::Component*>(object)) {
+    const host::TypeInfo* type = host::TypeRegistry::Global().TypeOf(*component);
+    std::string name = type != nullptr ? type->name : component->typeName();
+    if (const auto dot = name.rfind('.'); dot != std::string::npos) name.erase(0, dot + 1);
+    return component->entity().name() + " · " + name;
+  }
+  return object->name().empty() ? std::string("an asset") : object->name();
+}
+
+}  // namespace
+
+void FieldEditor::ReferenceButtons(const host::FieldInfo& field, void* self, const Json& value) {
+  // The objects themselves, not their names: several entities may share one.
+  const std::vector<host::Object*> objects = ReferencedObjects(field, self);
+  if (objects.empty()) {
+    ImGui::TextDisabled("%s", value.dump().c_str());
+    return;
+  }
+  constexpr std::size_t k_MaxButtons = 16;
+  for (std::size_t i = 0; i < objects.size() && i < k_MaxButtons; ++i) {
+    if (i > 0) ImGui::SameLine();
+    host::Object* object = objects[i];
+    host::Entity* entity = dynamic_cast<host::Entity*>(object);
+    if (auto* component = dynamic_cast<host::Component*>(object)) entity = &component->entity();
+    const std::string label = Describe(object);
+    ImGui::PushID(static_cast<int>(i));
+    ImGui::BeginDisabled(entity == nullptr);
+    if (ImGui::SmallButton(label.c_str())) m_Jump = entity;
+    ImGui::EndDisabled();
+    if (entity != nullptr && ImGui::IsItemHovered()) ImGui::SetTooltip("Select \"%s\"", entity->name().c_str());
+    ImGui::PopID();
+  }
+  if (objects.size() > k_MaxButtons) {
+    ImGui::SameLine();
+    ImGui::TextDisabled("+%zu more", objects.size() - k_MaxButtons);
+  }
 }
 
 bool FieldEditor::Apply(const host::FieldInfo& field, void* self, const Json& value) {

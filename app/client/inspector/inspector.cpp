@@ -30,6 +30,7 @@ void Inspector::Draw(host::Engine& engine, const InspectorReadings& readings, Ti
   DrawEnginePanel(engine, readings, controls);
   DrawScenePanel(engine);
   DrawSelectionPanel();
+  if (host::Entity* target = m_Fields.TakeJump()) Select(target, true);
 }
 
 void Inspector::DrawEnginePanel(host::Engine& engine, const InspectorReadings& readings, TimeControls& controls) {
@@ -78,6 +79,7 @@ void Inspector::DrawScenePanel(host::Engine& engine) {
     for (host::Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
       if (scene->roots().empty() && scene->isPersistent()) continue;
       const ImGuiTreeNodeFlags flags = scene->isPersistent() ? 0 : ImGuiTreeNodeFlags_DefaultOpen;
+      if (m_Reveal && m_Selected.Get() != nullptr && m_Selected->scene() == scene) ImGui::SetNextItemOpen(true);
       if (ImGui::CollapsingHeader(scene->name().c_str(), flags)) {
         // Copied: selecting or toggling an entity may change the roots while they are walked.
         const std::vector<host::Entity*> roots = scene->roots();
@@ -86,6 +88,7 @@ void Inspector::DrawScenePanel(host::Engine& engine) {
     }
   }
   ImGui::End();
+  m_Reveal = false;
 }
 
 void Inspector::DrawEntityNode(host::Entity& entity) {
@@ -94,9 +97,17 @@ void Inspector::DrawEntityNode(host::Entity& entity) {
   if (children.empty()) flags |= ImGuiTreeNodeFlags_Leaf;
   if (m_Selected.Get() == &entity) flags |= ImGuiTreeNodeFlags_Selected;
   const bool inactive = !entity.activeInHierarchy();
+  if (m_Reveal && m_Selected.Get() != nullptr && m_Selected.Get() != &entity) {
+    for (const host::Transform* up = m_Selected->transform().parent(); up != nullptr; up = up->parent())
+      if (&up->entity() == &entity) {
+        ImGui::SetNextItemOpen(true);
+        break;
+      }
+  }
   if (inactive) ImGui::PushStyleColor(ImGuiCol_Text, k_Inactive);
   const bool open = ImGui::TreeNodeEx(static_cast<const void*>(&entity), flags, "%s", entity.name().c_str());
   if (inactive) ImGui::PopStyleColor();
+  if (m_Reveal && m_Selected.Get() == &entity) ImGui::SetScrollHereY();
   if (ImGui::IsItemClicked() && !ImGui::IsItemToggledOpen()) m_Selected = &entity;
   if (!open) return;
   for (host::Transform* child : children) DrawEntityNode(child->entity());

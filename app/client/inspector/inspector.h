@@ -5,7 +5,8 @@
 //  - "Scene": the entity tree of the active scene (and of the persistent one), inactive entities
 //    greyed; clicking selects;
 //  - "Inspector": the selected entity's name, active flag, tag, layer and transform, then each of its
-//    components with every registered field, editable while the game runs (see FieldEditor).
+//    components with every registered field, editable while the game runs (see FieldEditor); a
+//    reference's button selects the entity it refers to and opens the scene tree down to it.
 // The selection is a Ref, so destroying the selected entity simply empties the panel.
 
 #include <array>
@@ -46,7 +47,11 @@ class Inspector {
   void Draw(host::Engine& engine, const InspectorReadings& readings, TimeControls& controls);
 
   host::Entity* selected() const { return m_Selected.Get(); }
-  void Select(host::Entity* entity) { m_Selected = entity; }
+  // Selects an entity; `reveal` opens the scene tree down to it and scrolls it into view.
+  void Select(host::Entity* entity, bool reveal = false) {
+    m_Selected = entity;
+    m_Reveal = reveal && entity != nullptr;
+  }
 
  private:
   void DrawEnginePanel(host::Engine& engine, const InspectorReadings& readings, TimeControls& controls);
@@ -57,6 +62,7 @@ class Inspector {
   void DrawComponent(host::Component& component, int index);
 
   host::Ref<host::Entity> m_Selected;
+  bool m_Reveal = false;  // open the tree down to the selection at the next draw
   FieldEditor m_Fields;
   static constexpr std::size_t k_History = 120;  // frames of frame-time history
   std::array<float, k_History> m_FrameHistory{};
