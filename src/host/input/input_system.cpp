@@ -129,7 +129,7 @@ bool InputSystem::Apply(const InputEvent& event) {
   switch (event.kind) {
     case Kind::KeyDown:
     case Kind::KeyUp:
-      if (event.key == KeyCode::None || event.key == KeyCode::Count) return true;
+      if (!IsKey(event.key)) return true;
       return ApplySwitch(m_Keys[Index(event.key)], event.kind == Kind::KeyDown);
     case Kind::MouseMove:
       // A press is seen where it happened: movement after it waits for the next frame.

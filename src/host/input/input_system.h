@@ -37,10 +37,10 @@ class InputSystem final : public EngineSystem {
   // When on (the default), the first finger also drives the mouse position and the left button.
   bool simulateMouseWithTouches = true;
 
-  // Keys
-  bool GetKey(KeyCode key) const { return m_Keys[Index(key)].held; }
-  bool GetKeyDown(KeyCode key) const { return m_Keys[Index(key)].pressed; }
-  bool GetKeyUp(KeyCode key) const { return m_Keys[Index(key)].released; }
+  // Keys (a value that is no key, such as KeyCode::None, is never held)
+  bool GetKey(KeyCode key) const { return IsKey(key) && m_Keys[Index(key)].held; }
+  bool GetKeyDown(KeyCode key) const { return IsKey(key) && m_Keys[Index(key)].pressed; }
+  bool GetKeyUp(KeyCode key) const { return IsKey(key) && m_Keys[Index(key)].released; }
   bool anyKey() const { return m_AnyKeyHeld; }
   bool anyKeyDown() const { return m_AnyKeyDown; }
 

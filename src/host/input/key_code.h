@@ -5,6 +5,9 @@
 // "left shift", "right shift", "left ctrl", "right ctrl", "left alt", "right alt", "up", "down",
 // "left", "right", "0" … "9", "a" … "z", "f1" … "f12", "delete", "home", "end", "page up",
 // "page down". Lookups by name ignore case ("Escape" works too).
+//
+// Scene data names keys by the values' names instead ("Escape", "UpArrow", "Alpha1": see
+// register_input_types.h).
 
 #include <optional>
 #include <string_view>
@@ -23,6 +26,8 @@ enum class KeyCode : int {
 };
 
 inline constexpr int k_KeyCount = static_cast<int>(KeyCode::Count);
+// Whether a value is one of the keys (data may give any number for an enum).
+inline constexpr bool IsKey(KeyCode key) { return static_cast<int>(key) > 0 && static_cast<int>(key) < k_KeyCount; }
 
 // The key a name stands for, or nothing when no key has that name.
 std::optional<KeyCode> KeyFromName(std::string_view name);

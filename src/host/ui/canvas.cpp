@@ -19,6 +19,7 @@ void Canvas::Register(TypeRegistry& registry) {
       .Base<UIBehaviour>()
       .Field("renderMode", &Canvas::renderMode)
       .Field("sortingOrder", &Canvas::sortingOrder)
+      .Field("overrideSorting", &Canvas::overrideSorting)
       .Field("uiScaleMode", &Canvas::uiScaleMode)
       .Field("scaleFactor", &Canvas::m_ScaleFactor)
       .Field("referenceResolution", &Canvas::referenceResolution)
@@ -53,6 +54,23 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() {
   UIBehaviour::OnDisable();
   if (Engine* engine = entity().engine()) UiSystem::Of(*engine).RemoveCanvas(*this);
+}
+
+}  // namespace host
+
+namespace host {
+
+unsigned Canvas::PollUiChanges(bool sizesLayout) {
+  const Settings now{sortingOrder, overrideSorting, uiScaleMode, referenceResolution, matchWidthOrHeight, m_ScaleFactor};
+  if (now == m_Polled) return k_NoChange;
+  unsigned changes = k_NoChange;
+  if (now.sortingOrder != m_Polled.sortingOrder) changes |= k_ChangedSorting;
+  if (now.overrideSorting != m_Polled.overrideSorting) changes |= k_ChangedShape;
+  if (now.uiScaleMode != m_Polled.uiScaleMode || now.referenceResolution != m_Polled.referenceResolution ||
+      now.matchWidthOrHeight != m_Polled.matchWidthOrHeight || now.scaleFactor != m_Polled.scaleFactor)
+    changes |= k_ChangedPlacement;
+  m_Polled = now;
+  return changes;
 }
 
 }  // namespace host

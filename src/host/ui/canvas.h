@@ -8,7 +8,12 @@
 // Root canvases are drawn in `sortingOrder` (higher on top; equal orders in the order they were
 // enabled), and hit-tested the other way round. A canvas below another canvas is a nested canvas:
 // it is laid out and drawn in place; disabling it hides its part of the tree (the entities stay
-// active), which is how panels with their own canvas are shown and hidden.
+// active), which is how panels with their own canvas are shown and hidden. A nested canvas with
+// `overrideSorting` is still placed, faded and clipped by what lies above it, but drawn (and hit)
+// among the root canvases by its own `sortingOrder`: a pop-up inside a panel that must cover
+// canvases drawn later.
+//
+// Only screen-space overlay canvases exist: the interface is drawn over the 3D view.
 
 #include <glm/glm.hpp>
 
@@ -26,6 +31,7 @@ class Canvas final : public UIBehaviour {
 
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   int sortingOrder = 0;
+  bool overrideSorting = false;  // nested canvases only
   CanvasScaleMode uiScaleMode = CanvasScaleMode::ConstantPixelSize;
   glm::vec2 referenceResolution{800.0f, 600.0f};
   float matchWidthOrHeight = 0.0f;
@@ -40,9 +46,21 @@ class Canvas final : public UIBehaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+  unsigned PollUiChanges(bool sizesLayout) override;
+  bool pollsUiFields() const override { return true; }
 
  private:
   float m_ScaleFactor = 1.0f;
+  struct Settings {
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+    CanvasScaleMode uiScaleMode = CanvasScaleMode::ConstantPixelSize;
+    glm::vec2 referenceResolution{800.0f, 600.0f};
+    float matchWidthOrHeight = 0.0f;
+    float scaleFactor = 1.0f;
+    bool operator==(const Settings&) const = default;
+  };
+  Settings m_Polled;
 };
 
 }  // namespace host

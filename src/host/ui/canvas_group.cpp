@@ -16,6 +16,17 @@ void CanvasGroup::Register(TypeRegistry& registry) {
       .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
+unsigned CanvasGroup::PollUiChanges(bool sizesLayout) {
+  if (alpha == m_PolledAlpha && interactable == m_PolledInteractable && blocksRaycasts == m_PolledBlocksRaycasts &&
+      ignoreParentGroups == m_PolledIgnoreParentGroups)
+    return k_NoChange;
+  m_PolledAlpha = alpha;
+  m_PolledInteractable = interactable;
+  m_PolledBlocksRaycasts = blocksRaycasts;
+  m_PolledIgnoreParentGroups = ignoreParentGroups;
+  return k_ChangedPlacement;
+}
+
 CanvasGroupState CanvasGroupState::With(const CanvasGroup& group) const {
   const float a = std::clamp(group.alpha, 0.0f, 1.0f);
   if (group.ignoreParentGroups) return {a, group.interactable, group.blocksRaycasts};

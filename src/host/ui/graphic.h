@@ -3,7 +3,11 @@
 // hit it and the events go to it and its ancestors), and carries a tint that selectables set for
 // their colour transitions (normal, highlighted, pressed, disabled) and toggles use to show or hide
 // their check mark. The colour drawn is color × tint, with alpha × the alpha of the canvas groups
-// above; the UI system computes it every frame (ui_system.h).
+// above.
+//
+// `color` and `raycastTarget` are plain fields: write them at any time and the next drawn frame
+// shows the change. Tints change at once, or fade over a duration on unscaled time (so menus fade
+// while the game is paused); a new tint starts from the colour shown at that moment.
 
 #include "host/core/color.h"
 #include "host/ui/ui_behaviour.h"
@@ -21,11 +25,20 @@ class Graphic : public UIBehaviour {
   Color color = Color::white();
   bool raycastTarget = true;
 
-  // Set by selectables and toggles; multiplied into the drawn colour. Changes show at once.
+ private:
+  // What the UI system drew last (PollDrawnFields compares), next to the fields for the cache.
+  Color m_PolledColor = Color::white();
+  bool m_PolledRaycastTarget = true;
+
+ public:
+  // The tint now (mid-fade: the blend reached so far); multiplied into the drawn colour.
   const Color& tintColor() const { return m_TintColor; }
-  void CrossFadeColor(const Color& tint) { m_TintColor = tint; }
   float tintAlpha() const { return m_TintAlpha; }
-  void CrossFadeAlpha(float alpha) { m_TintAlpha = alpha; }
+  // Sets the tint, at once when `duration` is 0 or less, else fading there over `duration` seconds
+  // of unscaled time (or of game time when `ignoreTimeScale` is false).
+  void CrossFadeColor(const Color& tint, float duration = 0.0f, bool ignoreTimeScale = true);
+  void CrossFadeAlpha(float alpha, float duration = 0.0f, bool ignoreTimeScale = true);
+  bool isFading() const { return m_ColorFade.active || m_AlphaFade.active; }
   // color × tint, alpha also × tint alpha × `groupAlpha`.
   Color DrawColor(float groupAlpha = 1.0f) const;
 
@@ -35,12 +48,36 @@ class Graphic : public UIBehaviour {
   virtual const Image* asImage() const { return nullptr; }
   virtual const Text* asText() const { return nullptr; }
 
+  unsigned PollUiChanges(bool sizesLayout) override;
+  bool pollsUiFields() const override { return true; }
+  // The part of PollUiChanges every graphic does, callable without a virtual call.
+  unsigned PollDrawnFields() {
+    if (color == m_PolledColor && raycastTarget == m_PolledRaycastTarget) return k_NoChange;
+    m_PolledColor = color;
+    m_PolledRaycastTarget = raycastTarget;
+    return k_ChangedEntries;
+  }
+
  protected:
   Graphic() = default;
 
  private:
+  friend class UiSystem;
+  struct Fade {
+    float elapsed = 0.0f, duration = 0.0f;
+    bool active = false, ignoreTimeScale = true;
+  };
+  // Advances running fades (the UI system calls it once per frame); false once none runs.
+  bool AdvanceFades(float unscaledDeltaTime, float deltaTime);
+  void MarkEntriesChanged();
+  void StartFading();
+
   Color m_TintColor = Color::white();
   float m_TintAlpha = 1.0f;
+  Color m_ColorFrom, m_ColorTo;
+  float m_AlphaFrom = 1.0f, m_AlphaTo = 1.0f;
+  Fade m_ColorFade, m_AlphaFade;
+  bool m_FadeQueued = false;
 };
 
 }  // namespace host

@@ -8,6 +8,7 @@
 #include "host/input/screen.h"
 #include "host/ui/canvas.h"
 #include "host/ui/ui_behaviour.h"
+#include "host/ui/ui_system.h"
 
 namespace host {
 namespace {
@@ -31,33 +32,72 @@ glm::mat2 LocalLinear(const Transform& transform) {
 }  // namespace
 
 void RectTransform::Register(TypeRegistry& registry) {
+  // Through the setters, so edits made while the game runs (the inspector) reach the UI system.
+  using R = RectTransform;
   registry.Type<RectTransform>("RectTransform")
       .Base<Component>()
-      .Field("anchorMin", &RectTransform::m_AnchorMin)
-      .Field("anchorMax", &RectTransform::m_AnchorMax)
-      .Field("pivot", &RectTransform::m_Pivot)
-      .Field("anchoredPosition", &RectTransform::m_AnchoredPosition)
-      .Field("sizeDelta", &RectTransform::m_SizeDelta);
+      .Property<glm::vec2>("anchorMin", [](const R& r) { return r.m_AnchorMin; }, [](R& r, glm::vec2 v) { r.set_anchorMin(v); })
+      .Property<glm::vec2>("anchorMax", [](const R& r) { return r.m_AnchorMax; }, [](R& r, glm::vec2 v) { r.set_anchorMax(v); })
+      .Property<glm::vec2>("pivot", [](const R& r) { return r.m_Pivot; }, [](R& r, glm::vec2 v) { r.set_pivot(v); })
+      .Property<glm::vec2>("anchoredPosition", [](const R& r) { return r.m_AnchoredPosition; },
+                           [](R& r, glm::vec2 v) { r.set_anchoredPosition(v); })
+      .Property<glm::vec2>("sizeDelta", [](const R& r) { return r.m_SizeDelta; }, [](R& r, glm::vec2 v) { r.set_sizeDelta(v); });
 }
 
-void RectTransform::set_anchorMin(glm::vec2 value) { m_AnchorMin = value; }
-void RectTransform::set_anchorMax(glm::vec2 value) { m_AnchorMax = value; }
-void RectTransform::set_pivot(glm::vec2 value) { m_Pivot = value; }
-void RectTransform::set_anchoredPosition(glm::vec2 value) { m_AnchoredPosition = value; }
-void RectTransform::set_sizeDelta(glm::vec2 value) { m_SizeDelta = value; }
+// The UI system outlives every entity of its engine, so it can be told here.
+RectTransform::~RectTransform() {
+  if (m_UiSystem) m_UiSystem->MarkRectDestroyed(*this);
+}
+
+void RectTransform::NotifyChanged() {
+  if (m_UiSystem) m_UiSystem->MarkRectChanged(*this);
+}
+
+void RectTransform::set_anchorMin(glm::vec2 value) {
+  if (m_AnchorMin == value) return;
+  m_AnchorMin = value;
+  NotifyChanged();
+}
+void RectTransform::set_anchorMax(glm::vec2 value) {
+  if (m_AnchorMax == value) return;
+  m_AnchorMax = value;
+  NotifyChanged();
+}
+void RectTransform::set_pivot(glm::vec2 value) {
+  if (m_Pivot == value) return;
+  m_Pivot = value;
+  NotifyChanged();
+}
+void RectTransform::set_anchoredPosition(glm::vec2 value) {
+  if (m_AnchoredPosition == value) return;
+  m_AnchoredPosition = value;
+  NotifyChanged();
+}
+void RectTransform::set_sizeDelta(glm::vec2 value) {
+  if (m_SizeDelta == value) return;
+  m_SizeDelta = value;
+  NotifyChanged();
+}
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
   const RectTransform* parent = parentRect();
   const float parentSize = parent ? parent->rect().size()[axis] : ScreenSize()[axis];
-  m_SizeDelta[axis] = size - parentSize * (m_AnchorMax[axis] - m_AnchorMin[axis]);
+  glm::vec2 sizeDelta = m_SizeDelta;
+  sizeDelta[axis] = size - parentSize * (m_AnchorMax[axis] - m_AnchorMin[axis]);
+  set_sizeDelta(sizeDelta);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(int axis, float inset, float size, bool fromMinEdge) {
   const float anchor = fromMinEdge ? 0.0f : 1.0f;
-  m_AnchorMin[axis] = anchor;
-  m_AnchorMax[axis] = anchor;
-  m_SizeDelta[axis] = size;
-  m_AnchoredPosition[axis] = fromMinEdge ? inset + size * m_Pivot[axis] : -inset - size * (1.0f - m_Pivot[axis]);
+  glm::vec2 anchorMin = m_AnchorMin, anchorMax = m_AnchorMax, sizeDelta = m_SizeDelta, position = m_AnchoredPosition;
+  anchorMin[axis] = anchor;
+  anchorMax[axis] = anchor;
+  sizeDelta[axis] = size;
+  position[axis] = fromMinEdge ? inset + size * m_Pivot[axis] : -inset - size * (1.0f - m_Pivot[axis]);
+  set_anchorMin(anchorMin);
+  set_anchorMax(anchorMax);
+  set_sizeDelta(sizeDelta);
+  set_anchoredPosition(position);
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -135,7 +175,7 @@ void RectTransform::set_position(glm::vec3 screenPoint) {
   const glm::vec2 current = localToScreen().offset;
   const RectTransform* parent = parentRect();
   const glm::mat2 parentLinear = parent ? parent->localToScreen().linear : glm::mat2(1.0f);
-  m_AnchoredPosition += glm::inverse(parentLinear) * (glm::vec2(screenPoint) - current);
+  set_anchoredPosition(m_AnchoredPosition + glm::inverse(parentLinear) * (glm::vec2(screenPoint) - current));
 }
 
 glm::vec2 RectTransform::ScreenToLocalPoint(glm::vec2 screenPoint) const {

@@ -14,9 +14,11 @@
 //
 // Getters compute from the current values of the whole parent chain (they are cheap: one walk up).
 // Layout groups and content size fitters (layout/) write anchors, positions and sizes of the
-// rectangles they drive once per frame.
+// rectangles they drive when their inputs change. Every setter that changes a value tells the UI
+// system, which then updates only this rectangle's part of the interface (ui_system.h).
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -29,10 +31,13 @@ namespace host {
 class TypeRegistry;
 class UIBehaviour;
 class Canvas;
+class UiSystem;
+class UiTree;
 
 class RectTransform final : public Component {
  public:
   static void Register(TypeRegistry& registry);
+  ~RectTransform() override;
 
   // Placement relative to the parent
   glm::vec2 anchorMin() const { return m_AnchorMin; }
@@ -90,8 +95,18 @@ class RectTransform final : public Component {
 
  private:
   friend class UIBehaviour;
+  friend class UiSystem;
+  friend class UiTree;
   void AddUiBehaviour(UIBehaviour& behaviour);
   void RemoveUiBehaviour(UIBehaviour& behaviour);
+  // Tells the UI system that this rectangle's values changed (when it is drawn).
+  void NotifyChanged();
+
+  // Where the UI system keeps this rectangle, set when a tree is built (checked before use: the
+  // system confirms that node `m_UiNode` of tree `m_UiTree` is this rectangle).
+  UiSystem* m_UiSystem = nullptr;
+  std::uint32_t m_UiTree = ~0u;
+  std::uint32_t m_UiNode = ~0u;
 
   glm::vec2 m_AnchorMin{0.5f, 0.5f};
   glm::vec2 m_AnchorMax{0.5f, 0.5f};

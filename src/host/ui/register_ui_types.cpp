@@ -2,6 +2,7 @@
 
 #include "host/content/register_host_types.h"
 #include "host/content/type_registry.h"
+#include "host/input/register_input_types.h"
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
 #include "host/ui/canvas_group.h"
@@ -23,6 +24,7 @@ namespace host {
 
 void RegisterUiTypes(TypeRegistry& registry) {
   RegisterHostTypes(registry);
+  RegisterInputTypes(registry);
   registry.EnsureRegistered(reinterpret_cast<const void*>(&RegisterUiTypes), [](TypeRegistry& r) {
     // Bases before the types built on them.
     RectTransform::Register(r);

@@ -1,9 +1,11 @@
 #include "host/ui/selectable.h"
 
 #include "host/content/type_registry.h"
+#include "host/core/engine.h"
 #include "host/core/entity.h"
 #include "host/ui/canvas_group.h"
 #include "host/ui/events/event_system.h"
+#include "host/ui/ui_system.h"
 
 namespace host {
 
@@ -18,12 +20,28 @@ void Selectable::Register(TypeRegistry& registry) {
       .Field("fadeDuration", &ColorBlock::fadeDuration);
   registry.Enum<SelectableTransition>("SelectableTransition",
                                       {{"None", SelectableTransition::None}, {"ColorTint", SelectableTransition::ColorTint}});
+  registry.Enum<NavigationMode>("NavigationMode", {{"None", NavigationMode::None},
+                                                   {"Horizontal", NavigationMode::Horizontal},
+                                                   {"Vertical", NavigationMode::Vertical},
+                                                   {"Automatic", NavigationMode::Automatic},
+                                                   {"Explicit", NavigationMode::Explicit}});
+  registry.Record<Navigation>("Navigation")
+      .Field("mode", &Navigation::mode)
+      .Field("wrapAround", &Navigation::wrapAround)
+      .Field("selectOnUp", &Navigation::selectOnUp)
+      .Field("selectOnDown", &Navigation::selectOnDown)
+      .Field("selectOnLeft", &Navigation::selectOnLeft)
+      .Field("selectOnRight", &Navigation::selectOnRight);
+  // Interactable and colours through their setters, so edits while the game runs show at once.
   registry.Type<Selectable>("Selectable")
       .Base<UIBehaviour>()
-      .Field("interactable", &Selectable::m_Interactable)
+      .Property<bool>("interactable", [](const Selectable& s) { return s.m_Interactable; },
+                      [](Selectable& s, bool v) { s.set_interactable(v); })
       .Field("transition", &Selectable::transition)
-      .Field("colors", &Selectable::m_Colors)
+      .Property<ColorBlock>("colors", [](const Selectable& s) { return s.m_Colors; },
+                            [](Selectable& s, ColorBlock v) { s.set_colors(v); })
       .Field("targetGraphic", &Selectable::targetGraphic)
+      .Field("navigation", &Selectable::navigation)
       .Method("set_interactable", &Selectable::set_interactable)
       .Method("Select", &Selectable::Select);
 }
@@ -35,12 +53,12 @@ void Selectable::set_interactable(bool interactable) {
     EventSystem* events = EventSystem::current();
     if (events && events->currentSelectedGameObject() == &entity()) events->SetSelectedGameObject(nullptr);
   }
-  RefreshTransition();
+  ApplyTint(true);
 }
 
 void Selectable::set_colors(const ColorBlock& colors) {
   m_Colors = colors;
-  RefreshTransition();
+  ApplyTint(true);
 }
 
 bool Selectable::IsInteractable() const { return m_Interactable && CanvasGroupState::At(entity()).interactable; }
@@ -61,10 +79,16 @@ void Selectable::Select() {
 
 void Selectable::RefreshTransition() {
   if (isActiveAndEnabled()) m_GroupsAllowInteraction = CanvasGroupState::At(entity()).interactable;
-  ApplyTint();
+  ApplyTint(true);
 }
 
-void Selectable::ApplyTint() {
+void Selectable::SetGroupsAllowInteraction(bool allowed) {
+  if (m_GroupsAllowInteraction == allowed) return;
+  m_GroupsAllowInteraction = allowed;
+  ApplyTint(true);
+}
+
+void Selectable::ApplyTint(bool instant) {
   Graphic* target = targetGraphic.Get();
   if (!target) return;
   if (transition == SelectableTransition::None || !isActiveAndEnabled()) {
@@ -80,7 +104,7 @@ void Selectable::ApplyTint() {
     case SelectionState::Disabled: tint = m_Colors.disabledColor; break;
   }
   const float m = m_Colors.colorMultiplier;
-  target->CrossFadeColor({tint.r * m, tint.g * m, tint.b * m, tint.a * m});
+  target->CrossFadeColor({tint.r * m, tint.g * m, tint.b * m, tint.a * m}, instant ? 0.0f : m_Colors.fadeDuration);
 }
 
 void Selectable::Awake() {
@@ -90,23 +114,25 @@ void Selectable::Awake() {
 
 void Selectable::OnEnable() {
   UIBehaviour::OnEnable();
+  if (Engine* engine = entity().engine()) UiSystem::Of(*engine).AddSelectable(*this);
   RefreshTransition();
 }
 
 void Selectable::OnDisable() {
   UIBehaviour::OnDisable();
+  if (Engine* engine = entity().engine()) UiSystem::Of(*engine).RemoveSelectable(*this);
   m_PointerInside = m_PointerDown = m_HasSelection = false;
   RefreshTransition();
 }
 
 void Selectable::OnPointerEnter(PointerEventData&) {
   m_PointerInside = true;
-  RefreshTransition();
+  ApplyTint(false);
 }
 
 void Selectable::OnPointerExit(PointerEventData&) {
   m_PointerInside = false;
-  RefreshTransition();
+  ApplyTint(false);
 }
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
@@ -114,23 +140,23 @@ void Selectable::OnPointerDown(PointerEventData& eventData) {
   if (IsInteractable())
     if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(&entity(), &eventData);
   m_PointerDown = true;
-  RefreshTransition();
+  ApplyTint(false);
 }
 
 void Selectable::OnPointerUp(PointerEventData& eventData) {
   if (eventData.button != PointerButton::Left) return;
   m_PointerDown = false;
-  RefreshTransition();
+  ApplyTint(false);
 }
 
 void Selectable::OnSelect(PointerEventData*) {
   m_HasSelection = true;
-  RefreshTransition();
+  ApplyTint(false);
 }
 
 void Selectable::OnDeselect(PointerEventData*) {
   m_HasSelection = false;
-  RefreshTransition();
+  ApplyTint(false);
 }
 
 }  // namespace host

@@ -143,4 +143,17 @@ void Slider::OnDrag(PointerEventData& eventData) {
   UpdateFromPointer(eventData);
 }
 
+void Slider::OnMove(AxisEventData& eventData) {
+  const bool horizontalMove = eventData.moveDir == MoveDirection::Left || eventData.moveDir == MoveDirection::Right;
+  const bool verticalMove = eventData.moveDir == MoveDirection::Up || eventData.moveDir == MoveDirection::Down;
+  if (!isActiveAndEnabled() || !IsInteractable() || (axis() == 0 ? !horizontalMove : !verticalMove)) {
+    Selectable::OnMove(eventData);
+    return;
+  }
+  const bool towardsEnd = eventData.moveDir == MoveDirection::Right || eventData.moveDir == MoveDirection::Up;
+  const float step = m_WholeNumbers ? 1.0f : (m_MaxValue - m_MinValue) * 0.1f;
+  set_value(value() + (towardsEnd != reversed() ? step : -step));
+  eventData.Use();
+}
+
 }  // namespace host

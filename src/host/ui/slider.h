@@ -2,7 +2,9 @@
 // Slider: a value between minValue and maxValue (whole numbers when `wholeNumbers`), set by
 // pressing or dragging along it when interactable, or from code. It shows the value by stretching
 // `fillRect` from the start edge and placing `handleRect`, both along `direction` within their
-// parents' rectangles. Changing the value raises `onValueChanged(value)`.
+// parents' rectangles. Changing the value raises `onValueChanged(value)`. While selected, the arrow
+// keys along its direction step the value (by 1 with whole numbers, else a tenth of the range);
+// the other arrows navigate.
 
 #include "host/content/configured_event.h"
 #include "host/core/ref.h"
@@ -41,6 +43,7 @@ class Slider final : public Selectable,
   void OnPointerDown(PointerEventData& eventData) override;
   void OnInitializePotentialDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
+  void OnMove(AxisEventData& eventData) override;
 
   // Places the fill and handle rectangles for the current value.
   void UpdateVisuals();

@@ -12,6 +12,11 @@ Text::Measurer& CurrentMeasurer() {
   return measurer;
 }
 
+std::uint64_t& MeasurerVersion() {
+  static std::uint64_t version = 0;
+  return version;
+}
+
 // Counts visible characters per line (UTF-8 continuation bytes and rich-text tags do not count).
 glm::vec2 EstimateSize(const Text& text) {
   int longest = 0, current = 0, lines = 1;
@@ -72,6 +77,30 @@ float Text::preferredSize(int axis) const {
   return size[axis];
 }
 
-void Text::SetMeasurer(Measurer measurer) { CurrentMeasurer() = std::move(measurer); }
+void Text::SetMeasurer(Measurer measurer) {
+  CurrentMeasurer() = std::move(measurer);
+  ++MeasurerVersion();
+}
+
+std::uint64_t Text::measurerVersion() { return MeasurerVersion(); }
+
+unsigned Text::PollUiChanges(bool sizesLayout) {
+  return PollDrawnFields() | (sizesLayout ? PollLayoutFields() : k_NoChange);
+}
+
+unsigned Text::PollLayoutFields() {
+  unsigned changes = k_NoChange;
+  if (text != m_PolledText || fontSize != m_PolledFontSize || fontStyle != m_PolledFontStyle ||
+      richText != m_PolledRichText || lineSpacing != m_PolledLineSpacing || font != m_PolledFont) {
+    m_PolledText = text;
+    m_PolledFont = font;
+    m_PolledFontSize = fontSize;
+    m_PolledFontStyle = fontStyle;
+    m_PolledRichText = richText;
+    m_PolledLineSpacing = lineSpacing;
+    changes |= k_ChangedLayout;
+  }
+  return changes;
+}
 
 }  // namespace host

@@ -6,8 +6,10 @@
 //
 // Layout groups and content size fitters ask a text for its preferred size. The host cannot measure
 // glyphs, so it estimates (0.55 em per character, 1.2 em per line) unless the client installs a
-// measurer with real font metrics (SetMeasurer).
+// measurer with real font metrics (SetMeasurer). A change of the string or the font settings of a
+// text that sizes a layout lays that layout out again.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -49,6 +51,20 @@ class Text final : public Graphic {
   // Measures a string's unwrapped size in canvas units (width of the longest line, height of all).
   using Measurer = std::function<glm::vec2(const Text& text)>;
   static void SetMeasurer(Measurer measurer);
+  // Changes whenever a measurer is installed or removed (layouts are then redone).
+  static std::uint64_t measurerVersion();
+
+  unsigned PollUiChanges(bool sizesLayout) override;
+  // The settings a layout measures with, compared with the last layout's (PollUiChanges).
+  unsigned PollLayoutFields();
+
+ private:
+  // The settings the last layout measured with.
+  std::string m_PolledText, m_PolledFont;
+  int m_PolledFontSize = 14;
+  FontStyle m_PolledFontStyle = FontStyle::Normal;
+  bool m_PolledRichText = true;
+  float m_PolledLineSpacing = 1.0f;
 };
 
 }  // namespace host

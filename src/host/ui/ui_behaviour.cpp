@@ -32,7 +32,7 @@ void UIBehaviour::OnDestroy() {
 }
 
 void UIBehaviour::MarkUiChanged() const {
-  if (Engine* engine = entity().engine()) UiSystem::Of(*engine).MarkChanged();
+  if (Engine* engine = entity().engine()) UiSystem::Of(*engine).MarkShapeChanged(entity());
 }
 
 }  // namespace host

@@ -1,9 +1,13 @@
 #pragma once
 // UIBehaviour: the base of every widget part that lives on a RectTransform (canvas, canvas group,
 // graphics, selectables, layout parts, masks). On creation it finds the entity's RectTransform
-// (adding one with default values when the entity has none) and registers there, so the per-frame
-// UI walk finds an entity's parts without searching its components. Enabling and disabling tells
-// the UI system that the interface changed.
+// (adding one with default values when the entity has none) and registers there, so the UI system
+// finds an entity's parts without searching its components. Enabling, disabling and destroying a
+// part tells the UI system that its tree changed shape.
+//
+// Parts whose plain fields change what is drawn (a graphic's colour, a canvas group's alpha, a
+// layout group's spacing...) report changes when the UI system polls them (PollUiChanges), so game
+// code may simply write those fields.
 
 #include "host/core/behaviour.h"
 
@@ -29,6 +33,21 @@ class UIBehaviour : public Behaviour {
   };
   virtual unsigned uiRoles() const = 0;
 
+  // What a field change of a part asks of the UI system (a bit set, from PollUiChanges).
+  enum Change : unsigned {
+    k_NoChange = 0,
+    k_ChangedEntries = 1u << 0,    // colours or hit flags of the part's own graphics
+    k_ChangedPlacement = 1u << 1,  // what the entity and everything below it inherit (placement, groups)
+    k_ChangedLayout = 1u << 2,     // sizes or settings a layout group works from
+    k_ChangedShape = 1u << 3,      // which entities and parts make up the tree, and their batches
+    k_ChangedSorting = 1u << 4,    // a canvas's sorting order
+  };
+  // Compares the part's plain fields with what the UI system last used, remembers the current
+  // values and returns what changed. Called once per interface update for every drawn part that
+  // polls (pollsUiFields); `sizesLayout` tells whether the part's entity takes part in a layout.
+  virtual unsigned PollUiChanges(bool sizesLayout) { return k_NoChange; }
+  virtual bool pollsUiFields() const { return false; }
+
   // The entity's RectTransform (present from Awake on; looked up before that).
   RectTransform& rectTransform() const;
 
@@ -38,6 +57,7 @@ class UIBehaviour : public Behaviour {
   void OnDestroy() override;
 
  protected:
+  // The tree this part belongs to changed shape (parts or entities came or went).
   void MarkUiChanged() const;
 
  private:

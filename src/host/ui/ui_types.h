@@ -30,6 +30,7 @@ struct Placement2D {
   glm::vec2 Apply(glm::vec2 p) const { return linear * p + offset; }
   Placement2D Then(const Placement2D& inner) const { return {linear * inner.linear, linear * inner.offset + offset}; }
   Placement2D Inverse() const;
+  bool operator==(const Placement2D& other) const { return linear == other.linear && offset == other.offset; }
 };
 
 // Where content sits inside a rectangle (text, layout children).
@@ -47,6 +48,7 @@ struct RectOffset {
   int left = 0, right = 0, top = 0, bottom = 0;
   int horizontal() const { return left + right; }
   int vertical() const { return top + bottom; }
+  bool operator==(const RectOffset&) const = default;
 };
 
 }  // namespace host

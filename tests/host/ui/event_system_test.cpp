@@ -204,9 +204,11 @@ TEST_F(EventSystemTest, HoverAndPressShowInTheButtonTint) {
   button.targetGraphic->color = {0.5f, 0.5f, 1, 1};
 
   MoveMouse({150, 150});
+  StepSeconds(colors.fadeDuration);  // the tints fade in
   EXPECT_EQ(ui().drawList().back().color, host::Color(0.5f, 0.5f, 0, 1));
   input().Feed(host::InputEvent::Button(host::MouseButton::Left, true, {150, 150}));
   Step();
+  StepSeconds(colors.fadeDuration);
   EXPECT_EQ(ui().drawList().back().color, host::Color(0.5f, 0, 0, 1));
   input().Feed(host::InputEvent::Button(host::MouseButton::Left, false, {150, 150}));
   MoveMouse({700, 500});

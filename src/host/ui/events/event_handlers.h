@@ -74,5 +74,10 @@ class ISubmitHandler : public virtual IEventSystemHandler {
  public:
   virtual void OnSubmit() = 0;
 };
+// An arrow key while selected (repeating while held): selectables move the selection on.
+class IMoveHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnMove(AxisEventData& eventData) = 0;
+};
 
 }  // namespace host

@@ -32,7 +32,7 @@ class EventSystem final : public Behaviour {
 
   Ref<Entity> firstSelectedGameObject;
   int pixelDragThreshold = 10;       // screen pixels a pointer moves before a drag begins
-  bool sendNavigationEvents = true;  // the return key submits the selected object
+  bool sendNavigationEvents = true;  // arrow keys move the selection, the return key submits it
 
   Entity* currentSelectedGameObject() const { return m_Selected.Get(); }
   // Deselects the old object and selects the new one (each told through its handlers).

@@ -56,4 +56,14 @@ struct PointerEventData {
   void Use() { used = true; }
 };
 
+// A navigation move of the selection (arrow keys), sent to the selected object.
+enum class MoveDirection { Left, Up, Right, Down, None };
+
+struct AxisEventData {
+  MoveDirection moveDir = MoveDirection::None;
+  glm::vec2 moveVector{0.0f};  // unit vector of the direction, y up
+  bool used = false;
+  void Use() { used = true; }
+};
+
 }  // namespace host

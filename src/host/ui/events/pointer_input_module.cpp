@@ -16,6 +16,18 @@ namespace host {
 namespace {
 
 constexpr float k_DoubleClickSeconds = 0.3f;
+constexpr float k_MoveRepeatDelay = 0.4f;
+constexpr float k_MoveRepeatInterval = 0.1f;
+
+struct ArrowKey {
+  KeyCode key;
+  MoveDirection direction;
+  glm::vec2 vector;
+};
+constexpr ArrowKey k_Arrows[] = {{KeyCode::UpArrow, MoveDirection::Up, {0.0f, 1.0f}},
+                                 {KeyCode::DownArrow, MoveDirection::Down, {0.0f, -1.0f}},
+                                 {KeyCode::LeftArrow, MoveDirection::Left, {-1.0f, 0.0f}},
+                                 {KeyCode::RightArrow, MoveDirection::Right, {1.0f, 0.0f}}};
 
 Entity* ParentOf(Entity* e) {
   Transform* parent = e->transform().parent();
@@ -65,6 +77,7 @@ void PointerInputModule::Process() {
   Engine* engine = entity().engine();
   if (!events || !engine) return;
   const InputSystem& input = InputSystem::Of(*engine);
+  ProcessMove();
   ProcessSubmit();
   if (input.touchCount() > 0) {
     ProcessTouches();
@@ -281,6 +294,43 @@ void PointerInputModule::ProcessSubmit() {
   if (!events || !events->sendNavigationEvents || !input.GetKeyDown(KeyCode::Return)) return;
   if (Entity* selected = events->currentSelectedGameObject())
     ExecuteEvents::Execute<ISubmitHandler>(selected, "OnSubmit", [](ISubmitHandler& h) { h.OnSubmit(); });
+}
+
+void PointerInputModule::ProcessMove() {
+  EventSystem* events = eventSystem();
+  const InputSystem& input = InputSystem::Of(*entity().engine());
+  if (!events || !events->sendNavigationEvents) {
+    m_MoveKey = KeyCode::None;
+    return;
+  }
+  const float now = Time::unscaledTime();
+  const ArrowKey* move = nullptr;
+  for (const ArrowKey& arrow : k_Arrows)
+    if (input.GetKeyDown(arrow.key)) {
+      move = &arrow;
+      m_MoveKey = arrow.key;
+      m_NextMoveTime = now + k_MoveRepeatDelay;
+      break;
+    }
+  if (!move && m_MoveKey != KeyCode::None) {
+    if (!input.GetKey(m_MoveKey)) {
+      m_MoveKey = KeyCode::None;
+    } else if (now >= m_NextMoveTime) {
+      for (const ArrowKey& arrow : k_Arrows)
+        if (arrow.key == m_MoveKey) move = &arrow;
+      m_NextMoveTime += k_MoveRepeatInterval;
+      if (m_NextMoveTime < now) m_NextMoveTime = now + k_MoveRepeatInterval;  // after a long frame
+    }
+  }
+  if (!move) return;
+  Entity* selected = events->currentSelectedGameObject();
+  if (!selected || !selected->activeInHierarchy()) {
+    Entity* first = events->firstSelectedGameObject.Get();
+    if (first && first->activeInHierarchy()) events->SetSelectedGameObject(first);
+    return;
+  }
+  AxisEventData data{move->direction, move->vector};
+  ExecuteEvents::Execute<IMoveHandler>(selected, "OnMove", [&](IMoveHandler& h) { h.OnMove(data); });
 }
 
 }  // namespace host

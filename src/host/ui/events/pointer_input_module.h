@@ -9,12 +9,17 @@
 // drag begin once moved past the event system's threshold (the pressed object is released
 // without a click) → drag → release (up, click when released over the pressed handler without
 // a drag, drop, drag end). The wheel scrolls the nearest scroll handler under the mouse.
+//
+// Keys (when the event system sends navigation events): an arrow key sends a move to the selected
+// object, again after 0.4 s while held and then every 0.1 s (unscaled time); with nothing selected
+// it selects the event system's firstSelectedGameObject. Return submits the selected object.
 
 #include <array>
 #include <vector>
 
 #include "host/core/behaviour.h"
 #include "host/core/ref.h"
+#include "host/input/key_code.h"
 #include "host/ui/events/pointer_event_data.h"
 
 namespace host {
@@ -53,11 +58,14 @@ class PointerInputModule final : public Behaviour {
   void ProcessDrag(PointerEventData& data);
   void Raycast(PointerEventData& data);
   void ProcessSubmit();
+  void ProcessMove();
 
   std::array<Pointer, 3> m_Mouse{};
   std::vector<Pointer> m_Touches;  // by finger; inactive records are reused
   std::vector<RaycastResult> m_Hits;
   std::vector<Entity*> m_ScratchChain;
+  KeyCode m_MoveKey = KeyCode::None;  // the arrow held for repeats
+  float m_NextMoveTime = 0.0f;
 };
 
 }  // namespace host

@@ -25,4 +25,11 @@ void ContentSizeFitter::SetLayout() {
   }
 }
 
+unsigned ContentSizeFitter::PollUiChanges(bool sizesLayout) {
+  if (horizontalFit == m_PolledHorizontal && verticalFit == m_PolledVertical) return k_NoChange;
+  m_PolledHorizontal = horizontalFit;
+  m_PolledVertical = verticalFit;
+  return k_ChangedLayout;
+}
+
 }  // namespace host

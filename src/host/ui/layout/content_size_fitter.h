@@ -18,6 +18,11 @@ class ContentSizeFitter final : public UIBehaviour {
   FitMode verticalFit = FitMode::Unconstrained;
 
   void SetLayout();
+  unsigned PollUiChanges(bool sizesLayout) override;
+  bool pollsUiFields() const override { return true; }
+
+ private:
+  FitMode m_PolledHorizontal = FitMode::Unconstrained, m_PolledVertical = FitMode::Unconstrained;
 };
 
 }  // namespace host

@@ -35,6 +35,16 @@ int CellsThatFit(float space, float cell, float gap) {
 }
 }  // namespace
 
+unsigned GridLayoutGroup::PollUiChanges(bool sizesLayout) {
+  unsigned changes = LayoutGroup::PollUiChanges(sizesLayout);
+  const Settings now{startCorner, startAxis, cellSize, spacing, constraint, constraintCount};
+  if (!(now == m_Polled)) {
+    m_Polled = now;
+    changes |= k_ChangedLayout;
+  }
+  return changes;
+}
+
 void GridLayoutGroup::CalculateLayoutInput() {
   CollectChildren();
   const int n = static_cast<int>(children().size());

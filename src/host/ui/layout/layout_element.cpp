@@ -16,4 +16,11 @@ void LayoutElement::Register(TypeRegistry& registry) {
       .Field("flexibleHeight", &LayoutElement::flexibleHeight);
 }
 
+unsigned LayoutElement::PollUiChanges(bool sizesLayout) {
+  const Settings now{ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight};
+  if (now == m_Polled) return k_NoChange;
+  m_Polled = now;
+  return k_ChangedLayout;
+}
+
 }  // namespace host

@@ -19,6 +19,17 @@ class LayoutElement final : public UIBehaviour {
   float preferredHeight = -1.0f;
   float flexibleWidth = -1.0f;
   float flexibleHeight = -1.0f;
+
+  unsigned PollUiChanges(bool sizesLayout) override;
+  bool pollsUiFields() const override { return true; }
+
+ private:
+  struct Settings {
+    bool ignoreLayout;
+    float minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight;
+    bool operator==(const Settings&) const = default;
+  };
+  Settings m_Polled{false, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f};
 };
 
 // The sizes of one entity along one axis, as a layout group sees them.

@@ -57,6 +57,24 @@ void LayoutGroup::Register(TypeRegistry& registry) {
       .Field("childAlignment", &LayoutGroup::childAlignment);
 }
 
+unsigned LayoutGroup::PollUiChanges(bool sizesLayout) {
+  if (padding == m_PolledPadding && childAlignment == m_PolledAlignment) return k_NoChange;
+  m_PolledPadding = padding;
+  m_PolledAlignment = childAlignment;
+  return k_ChangedLayout;
+}
+
+unsigned HorizontalOrVerticalLayoutGroup::PollUiChanges(bool sizesLayout) {
+  unsigned changes = LayoutGroup::PollUiChanges(sizesLayout);
+  const Settings now{spacing, childForceExpandWidth, childForceExpandHeight, childControlWidth, childControlHeight,
+                     reverseArrangement};
+  if (!(now == m_Polled)) {
+    m_Polled = now;
+    changes |= k_ChangedLayout;
+  }
+  return changes;
+}
+
 void LayoutGroup::CollectChildren() {
   m_Children.clear();
   UiSystem* ui = entity().engine() ? &UiSystem::Of(*entity().engine()) : nullptr;

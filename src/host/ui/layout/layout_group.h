@@ -9,8 +9,9 @@
 //  - GridLayoutGroup: cells of `cellSize` in rows and columns (a fixed number of either with
 //    `constraint`, else as many columns as fit), filled from `startCorner` along `startAxis`.
 // Driven children get anchors at the group's top-left corner; their anchored position and size
-// are overwritten every frame. Groups also report their own min / preferred / flexible sizes to an
-// enclosing group or to a ContentSizeFitter.
+// are overwritten whenever the layout is redone: when a setting, a child (added, removed,
+// reordered, shown, hidden, resized) or the group's own size changes. Groups also report their own
+// min / preferred / flexible sizes to an enclosing group or to a ContentSizeFitter.
 
 #include <vector>
 
@@ -30,11 +31,13 @@ class LayoutGroup : public UIBehaviour {
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 
-  // Two passes of the frame's layout (the UI system runs them): sizes bottom-up, then placement
-  // top-down.
+  // Two passes of a layout (the UI system runs them): sizes bottom-up, then placement top-down.
   virtual void CalculateLayoutInput() = 0;
   virtual void SetLayout() = 0;
   const LayoutSizes& sizes(int axis) const { return m_Sizes[axis]; }
+
+  unsigned PollUiChanges(bool sizesLayout) override;
+  bool pollsUiFields() const override { return true; }
 
  protected:
   // The active children that take part, in sibling order (refreshed by CalculateLayoutInput).
@@ -49,6 +52,8 @@ class LayoutGroup : public UIBehaviour {
 
  private:
   std::vector<RectTransform*> m_Children;
+  RectOffset m_PolledPadding;
+  TextAnchor m_PolledAlignment = TextAnchor::UpperLeft;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -62,12 +67,20 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool childControlHeight = false;
   bool reverseArrangement = false;
 
+  unsigned PollUiChanges(bool sizesLayout) override;
+
  protected:
   void CalcAlongAxis(int axis, bool isVertical);
   void SetChildrenAlongAxis(int axis, bool isVertical);
 
  private:
   LayoutSizes ChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand) const;
+  struct Settings {
+    float spacing;
+    bool childForceExpandWidth, childForceExpandHeight, childControlWidth, childControlHeight, reverseArrangement;
+    bool operator==(const Settings&) const = default;
+  };
+  Settings m_Polled{0.0f, true, true, false, false, false};
 };
 
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
@@ -101,9 +114,19 @@ class GridLayoutGroup final : public LayoutGroup {
 
   void CalculateLayoutInput() override;
   void SetLayout() override;
+  unsigned PollUiChanges(bool sizesLayout) override;
 
  private:
   glm::ivec2 CellCounts(float width, float height) const;
+  struct Settings {
+    GridCorner startCorner;
+    GridAxis startAxis;
+    glm::vec2 cellSize, spacing;
+    GridConstraint constraint;
+    int constraintCount;
+    bool operator==(const Settings&) const = default;
+  };
+  Settings m_Polled{GridCorner::UpperLeft, GridAxis::Horizontal, {100.0f, 100.0f}, {0.0f, 0.0f}, GridConstraint::Flexible, 2};
 };
 
 // The sizes of an entity along an axis: its LayoutElement overrides, else its layout group's, else
