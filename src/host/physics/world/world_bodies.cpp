@@ -68,12 +68,16 @@ Pose PhysicsWorld::GetBodyPose(BodyId body) const {
 void PhysicsWorld::SetBodyPose(BodyId body, const Pose& pose) {
   WorldState& state = *m_State;
   BodySlot& slot = state.Body(body, "PhysicsWorld::SetBodyPose");
-  slot.pose = ToBt(pose);
+  const btTransform next = ToBt(pose);
+  const bool moved = !(next.getOrigin() == state.BodyPose(slot).getOrigin());
+  slot.pose = next;
   if (slot.rigidBody != nullptr) {
     slot.rigidBody->setWorldTransform(slot.pose);
     slot.rigidBody->setInterpolationWorldTransform(slot.pose);
     if (slot.inWorld) {
-      state.DropContacts(slot.rigidBody.get());  // contacts from the old place must not push it
+      // Contacts from the old place must not push it; a turn in place (a projectile facing along
+      // its flight every frame) keeps them, as dropping them scans every pair of the world.
+      if (moved) state.DropContacts(slot.rigidBody.get());
       state.world.updateSingleAabb(slot.rigidBody.get());
     }
   }

@@ -1,0 +1,238 @@
+// Towers at work: 200 towers of the shipped kinds (mortars, seeker-missile batteries and prism
+// lasers at their top level) on a build grid, firing at 1 000 targets that walk circles among them,
+// with about 2 000 shells and missiles in flight. One iteration is one frame of 1/60 s: targetters,
+// affectors, launchers, projectiles, trails, physics and particles together. The missiles fly slower
+// and the towers fire faster than in the game so that the sky is as full as the benchmark wants.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "action_game_framework/health/damage_collider.h"
+#include "action_game_framework/health/targetable.h"
+#include "action_game_framework/projectiles/ballistic_projectile.h"
+#include "action_game_framework/projectiles/homing_linear_projectile.h"
+#include "core/utilities/pool_manager.h"
+#include "core/utilities/poolable.h"
+#include "host/content/content_store.h"
+#include "host/content/instantiate.h"
+#include "host/core/engine.h"
+#include "host/core/layers.h"
+#include "host/core/log.h"
+#include "host/core/random.h"
+#include "host/core/time.h"
+#include "host/physics/box_collider.h"
+#include "host/physics/physics_system.h"
+#include "host/physics/rigidbody.h"
+#include "host/physics/sphere_collider.h"
+#include "register_all_types.h"
+#include "support/allocation_counter.h"
+#include "tower_defense/affectors/attack_affector.h"
+#include "tower_defense/towers/placement/tower_placement_grid.h"
+#include "tower_defense/towers/tower.h"
+#include "tower_defense/towers/tower_level.h"
+
+namespace {
+
+using TowerDefense::Towers::Tower;
+
+constexpr float k_Frame = 1.0f / 60.0f;
+
+// Walks its entity round a circle.
+class Walker : public host::Behaviour {
+ public:
+  glm::vec3 centre{0.0f};
+  float radius = 5.0f;
+  float angularSpeed = 0.5f;  // radians per second
+  float angle = 0.0f;
+
+  void Update() override {
+    angle += angularSpeed * host::Time::deltaTime();
+    transform().set_position(centre + radius * glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) + glm::vec3(0, 0.5f, 0));
+  }
+};
+
+// Two engine systems around the physics system time its fixed steps (contact callbacks included).
+struct PhysicsClock {
+  std::chrono::steady_clock::time_point start;
+  double seconds = 0.0;
+};
+PhysicsClock g_PhysicsClock;
+struct PhysicsClockStart final : host::EngineSystem {
+  void FixedStep(float) override { g_PhysicsClock.start = std::chrono::steady_clock::now(); }
+};
+struct PhysicsClockStop final : host::EngineSystem {
+  void FixedStep(float) override {
+    g_PhysicsClock.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - g_PhysicsClock.start).count();
+  }
+};
+
+struct Battlefield {
+  host::Engine engine;
+  std::vector<Tower*> towers;
+  std::vector<ActionGameFramework::Health::Targetable*> targets;
+
+  explicit Battlefield(int towerCount, int targetCount) {
+    drakeward::RegisterAllTypes();
+    host::Log::SetConsoleLevel(host::LogLevel::Error);
+    host::Random::InitState(5);
+    host::ContentStore& content = host::ContentStore::Current();
+    engine.GetOrAddSystem<PhysicsClockStart>();
+    host::PhysicsSystem::Of(engine);
+    engine.GetOrAddSystem<PhysicsClockStop>();
+    engine.CreateEntity("Pools").AddComponent<Core::Utilities::PoolManager>();
+
+    host::Entity& ground = engine.CreateEntity("Ground");
+    ground.set_layer(host::Layers::NameToLayer("Ground"));
+    ground.AddComponent<host::BoxCollider>().set_size({240, 1, 160});
+    ground.transform().set_position({0, -0.5f, 0});
+
+    // Towers 5 m apart on a 100 × 50 grid, a third of each kind.
+    host::Entity& area = engine.CreateEntity("BuildArea");
+    area.transform().set_position({-50, 0, -25});
+    area.SetActive(false);
+    area.AddComponent<host::BoxCollider>();
+    auto& grid = area.AddComponent<TowerDefense::Towers::Placement::TowerPlacementGrid>();
+    grid.dimensions = {100, 50};
+    area.SetActive(true);
+    const char* kinds[] = {"templates/towers/mortar/tower.json", "templates/towers/missile/tower.json",
+                           "templates/towers/laser/tower.json"};
+    Tune(content);
+    for (int i = 0; i < towerCount; ++i) {
+      Tower& towerTemplate = *content.LoadTemplate(kinds[i % 3]).GetComponent<Tower>();
+      Tower& tower = host::Instantiate(towerTemplate);
+      tower.Initialize(&grid, {1 + 5 * (i % 20), 1 + 5 * (i / 20)});
+      tower.UpgradeTowerToLevel(2);
+      tower.currentTowerLevel()->SetAffectorState(true);  // no level manager: the bench switches them on
+      towers.push_back(&tower);
+    }
+
+    // Targets on the enemy side, each walking its own circle over the field.
+    const int enemies = host::Layers::NameToLayer("Enemies");
+    auto* enemySide = &content.LoadAsset("assets/tower_defense/alignments/enemy.json");
+    for (int i = 0; i < targetCount; ++i) {
+      host::Entity& entity = engine.CreateEntity("Target");
+      entity.set_layer(enemies);
+      entity.SetActive(false);
+      entity.AddComponent<host::Rigidbody>().set_isKinematic(true);
+      entity.AddComponent<host::SphereCollider>().set_radius(0.5f);
+      auto& target = entity.AddComponent<ActionGameFramework::Health::Targetable>();
+      target.configuration.maxHealth = target.configuration.startingHealth = 1e12f;  // never dies
+      target.configuration.alignment.objectReference = enemySide;
+      entity.AddComponent<ActionGameFramework::Health::DamageCollider>();
+      auto& walker = entity.AddComponent<Walker>();
+      walker.centre = {host::Random::Range(-50.0f, 50.0f), 0, host::Random::Range(-25.0f, 25.0f)};
+      walker.radius = host::Random::Range(2.0f, 12.0f);
+      walker.angularSpeed = (host::Random::value() < 0.5f ? -1.0f : 1.0f) * 3.0f / walker.radius;  // 3 m/s
+      walker.angle = host::Random::Range(0.0f, 6.28f);
+      entity.SetActive(true);
+      targets.push_back(&target);
+    }
+  }
+
+  // Faster guns and slower missiles than in the game, so ~2 000 projectiles are in the air.
+  static void Tune(host::ContentStore& content) {
+    const auto affectorOf = [&](const char* level) {
+      return content.LoadTemplate(level).GetComponentInChildren<TowerDefense::Affectors::AttackAffector>(true);
+    };
+    affectorOf("templates/towers/mortar/level3.json")->fireRate = 6.0f;
+    affectorOf("templates/towers/missile/level3.json")->fireRate = 24.0f;
+    auto* missile = content.LoadTemplate("templates/towers/projectiles/seeker_missile.json")
+                        .GetComponent<ActionGameFramework::Projectiles::HomingLinearProjectile>();
+    missile->startSpeed = 3.0f;
+    missile->acceleration = 0.5f;
+  }
+
+  // Counted into kept lists, so counting allocates nothing.
+  int ProjectilesInFlight() {
+    m_Shells.clear();
+    m_Missiles.clear();
+    engine.FindObjectsOfType(m_Shells);
+    engine.FindObjectsOfType(m_Missiles);
+    return static_cast<int>(m_Shells.size() + m_Missiles.size());
+  }
+  int Shots() const {
+    int shots = 0;
+    for (const Tower* tower : towers) {
+      std::vector<TowerDefense::Affectors::AttackAffector*> affectors;
+      tower->currentTowerLevel()->GetComponentsInChildren(affectors);
+      for (const auto* affector : affectors) shots += affector->shotsFired();
+    }
+    return shots;
+  }
+
+ private:
+  std::vector<ActionGameFramework::Projectiles::BallisticProjectile*> m_Shells = Reserved<ActionGameFramework::Projectiles::BallisticProjectile>();
+  std::vector<ActionGameFramework::Projectiles::HomingLinearProjectile*> m_Missiles = Reserved<ActionGameFramework::Projectiles::HomingLinearProjectile>();
+  template <typename T>
+  static std::vector<T*> Reserved() {
+    std::vector<T*> list;
+    list.reserve(16384);
+    return list;
+  }
+};
+
+void BM_TowersFiringAtAThousandTargets(benchmark::State& state) {
+  Battlefield field(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  // Ten seconds of battle: the pools have grown to what the battle needs and the sky is full.
+  for (int i = 0; i < 600; ++i) field.engine.Step(k_Frame);
+
+  const int shotsBefore = field.Shots();
+  double inFlight = 0.0;
+  g_PhysicsClock.seconds = 0.0;
+  bench_support::AllocationScope allocations;
+  int counted = 0;
+  for (auto _ : state) {
+    field.engine.Step(k_Frame);
+    if (++counted % 30 != 0) continue;
+    state.PauseTiming();
+    inFlight += field.ProjectilesInFlight();
+    state.ResumeTiming();
+  }
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["projectilesInFlight"] = inFlight / static_cast<double>(counted / 30);
+  state.counters["shotsPerFrame"] = static_cast<double>(field.Shots() - shotsBefore) / frames;
+  state.counters["allocationsPerFrame"] = static_cast<double>(allocations.count()) / frames;
+  state.counters["physicsMsPerFrame"] = g_PhysicsClock.seconds * 1000.0 / frames;
+}
+BENCHMARK(BM_TowersFiringAtAThousandTargets)
+    ->ArgNames({"towers", "targets"})
+    ->Args({200, 1000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+
+// Where the battle's allocations come from: one pooled missile taken, fired and returned, with the
+// physics world stepped in between (the body and collider leave and rejoin the physics world).
+void BM_PooledMissileRoundTrip(benchmark::State& state) {
+  Battlefield field(0, 0);
+  host::Entity& missileTemplate = host::ContentStore::Current().LoadTemplate("templates/towers/projectiles/missile.json");
+  for (int i = 0; i < 8; ++i) {  // warm the pools
+    host::Entity& missile = Core::Utilities::Poolable::TryGetPoolable(missileTemplate);
+    missile.transform().set_position({0, 50, 0});  // clear of the ground
+    field.engine.Step(k_Frame);
+    Core::Utilities::Poolable::TryPool(missile);
+    field.engine.Step(k_Frame);
+  }
+  std::uint64_t taking = 0, returning = 0;
+  for (auto _ : state) {
+    bench_support::AllocationScope take;
+    host::Entity& missile = Core::Utilities::Poolable::TryGetPoolable(missileTemplate);
+    taking += take.count();
+    missile.transform().set_position({0, 50, 0});
+    field.engine.Step(k_Frame);
+    bench_support::AllocationScope give;
+    Core::Utilities::Poolable::TryPool(missile);
+    returning += give.count();
+    field.engine.Step(k_Frame);
+  }
+  const double trips = static_cast<double>(state.iterations());
+  state.counters["allocationsTaking"] = static_cast<double>(taking) / trips;
+  state.counters["allocationsReturning"] = static_cast<double>(returning) / trips;
+}
+BENCHMARK(BM_PooledMissileRoundTrip)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+}  // namespace
+
+BENCHMARK_MAIN();
