@@ -1,15 +1,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "host/content/content_store.h"
+#include "host/content/type_registry.h"
 #include "host/core/errors.h"
 #include "host/input/input.h"
 #include "host/input/input_system.h"
+#include "host/input/register_input_types.h"
 #include "support/engine_fixture.h"
 
 using testing_support::EngineTest;
 using Kind = host::InputEvent::Kind;
 
 namespace {
+
+// A behaviour with a key in its data, as game behaviours have (a pause key, a hotkey).
+struct Hotkey : host::Behaviour {
+  host::KeyCode key = host::KeyCode::None;
+};
 
 class InputTest : public EngineTest {
  protected:
@@ -57,6 +65,35 @@ TEST_F(InputTest, KeyNamesIgnoreCaseAndUnknownNamesAndAxesAreArgumentErrors) {
     EXPECT_STREQ(error.what(), "Input Key named: hyper is unknown");
   }
   EXPECT_THROW(host::Input::GetAxis("Jump"), host::ArgumentError);
+}
+
+TEST_F(InputTest, SceneDataNamesKeysByTheirValueNamesAndAValueThatIsNoKeyIsNeverHeld) {
+  host::TypeRegistry& registry = host::TypeRegistry::Global();
+  host::RegisterInputTypes(registry);
+  registry.EnsureRegistered(reinterpret_cast<const void*>(&typeid(Hotkey)), [](host::TypeRegistry& r) {
+    r.Type<Hotkey>("Tests.Hotkey").Base<host::Behaviour>().Field("key", &Hotkey::key);
+  });
+  const auto load = [](const std::string& key) {
+    host::StagedEntities staged = host::ContentStore::Current().StageEntities(
+        host::Json::parse(R"([{"name": "Pause", "components": [{"type": "Tests.Hotkey", "key": )" + key + "}]}]"),
+        "hud.json");
+    return staged.roots[0]->GetComponent<Hotkey>()->key;
+  };
+  EXPECT_EQ(load("\"Escape\""), host::KeyCode::Escape);
+  EXPECT_EQ(load("\"Alpha1\""), host::KeyCode::Alpha1);
+  EXPECT_EQ(load("\"UpArrow\""), host::KeyCode::UpArrow);
+  try {
+    load("\"Esc\"");
+    FAIL() << "expected a content error";
+  } catch (const host::ContentError& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("hud.json"));
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("unknown value \"Esc\" of KeyCode (one of: None, Escape, Space"));
+  }
+  // Data may give an enum as a number: one that names no key reads as never pressed.
+  const host::KeyCode noKey = load("999");
+  Frame({host::InputEvent::Key(noKey, true)});
+  EXPECT_FALSE(host::Input::GetKey(noKey));
+  EXPECT_FALSE(host::Input::GetKeyDown(static_cast<host::KeyCode>(-3)));
 }
 
 TEST_F(InputTest, MouseMovementAfterAPressWaitsForTheNextFrame) {

@@ -53,6 +53,34 @@ TEST_F(EventSystemTest, OverlappingWidgetsAreHitInDrawOrderAndCanvasesBySortingO
   EXPECT_EQ(hits[2].depth, 2);
 }
 
+TEST_F(EventSystemTest, ANestedCanvasThatOverridesSortingIsDrawnAndHitAmongTheRootCanvases) {
+  host::Entity& back = MakeCanvas("Back", 0);
+  host::Entity& front = MakeCanvas("Front", 5);
+  host::Entity& panel = MakeWidget(back, "Panel", {100, 100, 300, 300});
+  panel.AddComponent<host::CanvasGroup>().alpha = 0.5f;
+  host::Entity& popup = MakeWidget(panel, "Popup", {50, 50, 100, 100});
+  host::Canvas& popupCanvas = popup.AddComponent<host::Canvas>();
+  popupCanvas.overrideSorting = true;
+  popupCanvas.sortingOrder = 10;
+  popup.AddComponent<host::Image>();
+  MakeWidget(front, "Cover", {0, 0, 800, 600}).AddComponent<host::Image>();
+
+  EXPECT_EQ(TopmostAt({200, 200}), "Popup");
+  const host::UiDrawEntry& top = ui().drawList().back();
+  EXPECT_EQ(top.graphic->entity().name(), "Popup");
+  EXPECT_EQ(top.sortingOrder, 10);
+  EXPECT_FLOAT_EQ(top.color.a, 0.5f);  // still faded by the panel it sits in
+  std::vector<std::string> batches;
+  for (const host::UiCanvasBatch& batch : ui().canvasBatches())
+    batches.push_back(batch.canvas->entity().name() + " " + std::to_string(batch.entryCount));
+  EXPECT_THAT(batches, ElementsAre("Back 0", "Front 1", "Popup 1"));
+
+  panel.GetComponent<host::RectTransform>()->set_anchoredPosition({300, 100});  // it moves with its panel
+  EXPECT_EQ(TopmostAt({400, 200}), "Popup");
+  popupCanvas.overrideSorting = false;  // back in its place: under the cover
+  EXPECT_EQ(TopmostAt({400, 200}), "Cover");
+}
+
 TEST_F(EventSystemTest, AGraphicOnTopBlocksTheClickUnlessItIsNoRaycastTarget) {
   host::Entity& canvas = MakeCanvas();
   int clicks = 0;

@@ -62,6 +62,39 @@ TEST_F(WidgetTest, TogglesInAGroupAreOneOfManyAndTheOnOneCannotBeClickedOff) {
   EXPECT_FALSE(group.AnyTogglesOn());
 }
 
+TEST_F(WidgetTest, TintsFadeOnUnscaledTimeWhileCodeChangesShowAtOnce) {
+  host::Entity& canvas = MakeCanvas();
+  host::Entity& e = MakeWidget(canvas, "Button", {100, 100, 200, 100});
+  host::Image& image = e.AddComponent<host::Image>();
+  host::Button& button = e.AddComponent<host::Button>();
+  host::ColorBlock colors;
+  colors.highlightedColor = {0, 0, 0, 1};
+  colors.fadeDuration = 0.2f;
+  button.set_colors(colors);
+  const auto drawnRed = [&] {
+    ui().Rebuild();
+    for (const host::UiDrawEntry& entry : ui().drawList())
+      if (entry.graphic == &image) return entry.color.r;
+    return -1.0f;
+  };
+  engine->time().timeScale = 0.0f;  // a paused game: menus still fade
+
+  MoveMouse({150, 150});
+  StepSeconds(0.1f);
+  EXPECT_NEAR(drawnRed(), 0.5f, 0.1f);  // half-way from white to black
+  StepSeconds(0.15f);
+  EXPECT_FLOAT_EQ(drawnRed(), 0.0f);
+  EXPECT_FALSE(image.isFading());
+
+  button.set_interactable(false);  // from code: at once
+  EXPECT_FLOAT_EQ(drawnRed(), colors.disabledColor.r);
+  button.set_interactable(true);
+  colors.fadeDuration = 0.0f;
+  button.set_colors(colors);
+  MoveMouse({700, 500});  // leaving, with no fade set: at once
+  EXPECT_FLOAT_EQ(drawnRed(), 1.0f);
+}
+
 TEST_F(WidgetTest, SliderFollowsThePointerAndDrivesItsFillAndHandle) {
   host::Entity& canvas = MakeCanvas();
   host::Entity& sliderEntity = MakeWidget(canvas, "Slider", {100, 100, 200, 20});
