@@ -12,9 +12,7 @@
 #include "host/core/engine.h"
 #include "host/core/entity.h"
 #include "host/core/log.h"
-#include "host/core/layers.h"
 #include "host/core/random.h"
-#include "host/physics/physics.h"
 #include "register_all_types.h"
 #include "support/allocation_counter.h"
 #include "tower_defense/agents/agent.h"
@@ -74,13 +72,11 @@ struct SampleLevel {
   }
 };
 
-// Second argument 1: enemies ignore each other in physics (they never need to touch), which the
-// shipped layer settings do not say yet; the agents' colliders then only meet triggers and towers.
+// The shipped content as it is: the layer settings (enemies ignore each other; the grunts' weapon
+// sensors only meet towers) and the templates, untouched.
 void BM_ThousandAgentsWalking(benchmark::State& state) {
   const int target = static_cast<int>(state.range(0));
   SampleLevel sample;
-  const int enemies = host::Layers::NameToLayer("Enemies");
-  host::Physics::IgnoreLayerCollision(enemies, enemies, state.range(1) != 0);
   int spawned = 0;
   const auto refill = [&] {
     while (sample.level->numberOfEnemies() < target) sample.Spawn(spawned++);
@@ -89,6 +85,7 @@ void BM_ThousandAgentsWalking(benchmark::State& state) {
   for (int i = 0; i < 120; ++i) sample.engine.Step(k_Frame);  // paths planned, everyone walking
 
   const int before = spawned;
+  bench_support::AllocationScope allocations;
   for (auto _ : state) {
     sample.engine.Step(k_Frame);
     refill();  // agents that reached the base are replaced from the pool
@@ -96,11 +93,12 @@ void BM_ThousandAgentsWalking(benchmark::State& state) {
   state.counters["agents"] = static_cast<double>(sample.level->numberOfEnemies());
   state.counters["arrivedPerFrame"] =
       static_cast<double>(spawned - before) / static_cast<double>(state.iterations());
+  state.counters["allocationsPerFrame"] =
+      static_cast<double>(allocations.count()) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ThousandAgentsWalking)
-    ->ArgNames({"agents", "enemiesIgnoreEachOther"})
-    ->Args({1000, 0})
-    ->Args({1000, 1})
+    ->ArgNames({"agents"})
+    ->Arg(1000)
     ->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_SpawnAndRemoveThroughThePool(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <unordered_set>
 
@@ -18,10 +19,14 @@ void PhysicsSettings::Register(TypeRegistry& registry) {
   registry.Record<LayerPair>("PhysicsSettings.LayerPair")
       .Field("layerA", &LayerPair::layerA)
       .Field("layerB", &LayerPair::layerB);
+  registry.Record<ExclusiveLayer>("PhysicsSettings.ExclusiveLayer")
+      .Field("layer", &ExclusiveLayer::layer)
+      .Field("collidesOnlyWith", &ExclusiveLayer::collidesOnlyWith);
   registry.Type<PhysicsSettings>("PhysicsSettings")
       .Base<DataAsset>()
       .Field("layers", &PhysicsSettings::layers)
       .Field("ignoredLayerPairs", &PhysicsSettings::ignoredLayerPairs)
+      .Field("exclusiveLayers", &PhysicsSettings::exclusiveLayers)
       .Field("gravity", &PhysicsSettings::gravity);
 }
 
@@ -47,15 +52,25 @@ void PhysicsSettings::OnLoaded() {
       throw ContentError(fmt::format("{}: field \"layers\": [{}]: \"{}\" names two layers", file, i, layers[i]));
     }
   }
-  const auto find = [&](const std::string& name, std::size_t pair, const char* field) {
+  const auto find = [&](const std::string& name, const std::string& field) {
     for (std::size_t i = 0; i < layers.size(); ++i)
       if (!name.empty() && layers[i] == name) return static_cast<int>(i);
-    throw ContentError(
-        fmt::format("{}: field \"ignoredLayerPairs\": [{}].{}: no layer is named \"{}\"", file, pair, field, name));
+    throw ContentError(fmt::format("{}: field {}: no layer is named \"{}\"", file, field, name));
   };
   std::vector<std::pair<int, int>> ignored;
+  for (std::size_t i = 0; i < exclusiveLayers.size(); ++i) {
+    const ExclusiveLayer& exclusive = exclusiveLayers[i];
+    const int layer = find(exclusive.layer, fmt::format("\"exclusiveLayers\": [{}].layer", i));
+    std::uint32_t partners = 0;
+    for (std::size_t j = 0; j < exclusive.collidesOnlyWith.size(); ++j) {
+      partners |= 1u << find(exclusive.collidesOnlyWith[j], fmt::format("\"exclusiveLayers\": [{}].collidesOnlyWith[{}]", i, j));
+    }
+    for (int other = 0; other < Layers::k_Count; ++other)
+      if ((partners >> other & 1u) == 0) ignored.emplace_back(layer, other);
+  }
   for (std::size_t i = 0; i < ignoredLayerPairs.size(); ++i) {
-    ignored.emplace_back(find(ignoredLayerPairs[i].layerA, i, "layerA"), find(ignoredLayerPairs[i].layerB, i, "layerB"));
+    ignored.emplace_back(find(ignoredLayerPairs[i].layerA, fmt::format("\"ignoredLayerPairs\": [{}].layerA", i)),
+                         find(ignoredLayerPairs[i].layerB, fmt::format("\"ignoredLayerPairs\": [{}].layerB", i)));
   }
 
   m_IgnoredLayers = std::move(ignored);

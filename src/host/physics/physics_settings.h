@@ -5,10 +5,13 @@
 //   {"type": "PhysicsSettings",
 //    "layers": ["Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Enemies"],
 //    "ignoredLayerPairs": [{"layerA": "Projectiles", "layerB": "Projectiles"}],
+//    "exclusiveLayers": [{"layer": "EnemySensors", "collidesOnlyWith": ["Towers"]}],
 //    "gravity": [0, -9.81, 0]}
 //
 // Entry n of `layers` names layer n ("" leaves it unnamed; missing entries are unnamed). Names must be
-// unique, and the pairs must name layers of the list. The layer names are applied to host::Layers
+// unique, and the pairs must name layers of the list. An exclusive layer collides with the layers it
+// lists and with no other (itself included unless listed): the way to say that a sensor only ever
+// meets towers, without an ignored pair for every other layer. Ignored pairs apply after it. The layer names are applied to host::Layers
 // when the physics types are registered, so scene data can name layers before any physics runs.
 
 #include <glm/vec3.hpp>
@@ -30,6 +33,11 @@ struct LayerPair {
   std::string layerB;
 };
 
+struct ExclusiveLayer {
+  std::string layer;
+  std::vector<std::string> collidesOnlyWith;
+};
+
 class PhysicsSettings : public DataAsset {
  public:
   static constexpr const char* k_AssetPath = "assets/physics/layers.json";
@@ -41,15 +49,16 @@ class PhysicsSettings : public DataAsset {
 
   std::vector<std::string> layers;
   std::vector<LayerPair> ignoredLayerPairs;
+  std::vector<ExclusiveLayer> exclusiveLayers;
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 
   // Checks the fields (throws ContentError naming the file and the field) and applies the names.
   void OnLoaded() override;
-  // Sets a world's gravity and switches off the collisions of the ignored pairs.
+  // Sets a world's gravity and switches off the collisions of the exclusive layers and ignored pairs.
   void ApplyTo(physics::PhysicsWorld& world) const;
 
  private:
-  std::vector<std::pair<int, int>> m_IgnoredLayers;  // resolved from ignoredLayerPairs
+  std::vector<std::pair<int, int>> m_IgnoredLayers;  // resolved from both lists
 };
 
 }  // namespace host

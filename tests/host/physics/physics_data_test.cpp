@@ -155,7 +155,31 @@ TEST_F(PhysicsDataTest, FaultyLayerSettingsAreRejectedWithoutApplyingAnything) {
   } catch (const host::ContentError& error) {
     EXPECT_THAT(error.what(), ::testing::HasSubstr("ignoredLayerPairs\": [0].layerB: no layer is named \"Ghosts\""));
   }
+  host::PhysicsSettings unknownPartner;
+  unknownPartner.layers = {"Default", "Enemies"};
+  unknownPartner.exclusiveLayers = {{"Enemies", {"Default", "Ghosts"}}};
+  try {
+    unknownPartner.OnLoaded();
+    ADD_FAILURE() << "accepted";
+  } catch (const host::ContentError& error) {
+    EXPECT_THAT(error.what(),
+                ::testing::HasSubstr("exclusiveLayers\": [0].collidesOnlyWith[1]: no layer is named \"Ghosts\""));
+  }
   EXPECT_EQ(host::LayerMask::NameToLayer("Enemies"), 8);  // the shipped names stay
+}
+
+// An exclusive layer meets only the layers it lists: the shipped enemy sensors see towers and nothing
+// else, not even each other.
+TEST_F(PhysicsDataTest, AnExclusiveLayerCollidesOnlyWithTheLayersItLists) {
+  host::physics::PhysicsWorld& world = host::PhysicsSystem::Of(*engine).world();
+  const int sensors = host::LayerMask::NameToLayer("EnemySensors");
+  const int towers = host::LayerMask::NameToLayer("Towers");
+  ASSERT_GE(sensors, 0);
+  for (int layer = 0; layer < 32; ++layer)
+    EXPECT_EQ(world.GetLayerCollision(sensors, layer), layer == towers) << "layer " << layer;
+  const int enemies = host::LayerMask::NameToLayer("Enemies");
+  EXPECT_FALSE(world.GetLayerCollision(enemies, enemies));
+  EXPECT_TRUE(world.GetLayerCollision(enemies, towers));
 }
 
 TEST_F(PhysicsDataTest, BoundsAndClosestPointFollowTheTransform) {
