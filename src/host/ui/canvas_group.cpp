@@ -24,7 +24,7 @@ unsigned CanvasGroup::PollUiChanges(bool sizesLayout) {
   m_PolledInteractable = interactable;
   m_PolledBlocksRaycasts = blocksRaycasts;
   m_PolledIgnoreParentGroups = ignoreParentGroups;
-  return k_ChangedPlacement;
+  return k_ChangedGroups;
 }
 
 CanvasGroupState CanvasGroupState::With(const CanvasGroup& group) const {

@@ -37,7 +37,8 @@ class UIBehaviour : public Behaviour {
   enum Change : unsigned {
     k_NoChange = 0,
     k_ChangedEntries = 1u << 0,    // colours or hit flags of the part's own graphics
-    k_ChangedPlacement = 1u << 1,  // what the entity and everything below it inherit (placement, groups)
+    k_ChangedPlacement = 1u << 1,  // where the entity and everything below it are placed
+    k_ChangedGroups = 1u << 5,     // the canvas-group state the entity and everything below inherit
     k_ChangedLayout = 1u << 2,     // sizes or settings a layout group works from
     k_ChangedShape = 1u << 3,      // which entities and parts make up the tree, and their batches
     k_ChangedSorting = 1u << 4,    // a canvas's sorting order

@@ -61,6 +61,7 @@ std::uint64_t UiTree::ChildSignature(const Transform& transform) {
 
 void UiTree::MarkNode(std::uint32_t node, std::uint8_t flags) {
   m_Flags[node] |= flags;
+  if (!m_Marked || node < m_FirstMarked) m_FirstMarked = node;
   m_Marked = true;
   if (m_Cursor != k_None && node < m_Cursor) m_Redo = true;
 }
@@ -126,6 +127,7 @@ bool UiTree::Sweep() {
     if (changes == UIBehaviour::k_NoChange) continue;
     if (changes & UIBehaviour::k_ChangedShape) return false;
     if (changes & UIBehaviour::k_ChangedPlacement) MarkNode(part.node, k_Placement);
+    if (changes & UIBehaviour::k_ChangedGroups) MarkNode(part.node, k_Groups);
     if (changes & UIBehaviour::k_ChangedEntries) MarkNode(part.node, k_Entries);
     if ((changes & UIBehaviour::k_ChangedLayout) && m_Nodes[part.node].island != k_None)
       MarkIsland(m_Nodes[part.node].island);
@@ -230,6 +232,7 @@ void UiTree::Build() {
   WatchLayoutChildren();
   m_Flags.assign(m_Nodes.size(), k_Placement | k_Entries);
   m_Marked = true;
+  m_FirstMarked = 0;
   m_Force = true;
   m_Fresh = true;
   m_ShapeChanged = false;
@@ -252,9 +255,10 @@ void UiTree::WatchLayoutChildren() {
 void UiTree::Update(UiSystem::DrawData& data, UiUpdateStats& stats) {
   m_Fresh = false;
   for (int pass = 0; m_Marked && pass < 4; ++pass) {
+    const std::uint32_t first = m_FirstMarked;
     m_Marked = false;
     m_Redo = false;
-    for (std::uint32_t i = 0; i < m_Nodes.size(); ++i) {
+    for (std::uint32_t i = first; i < m_Nodes.size(); ++i) {
       if (m_Flags[i] == 0) continue;
       m_Cursor = i;
       ProcessNode(i, data, stats);
@@ -269,50 +273,61 @@ void UiTree::ProcessNode(std::uint32_t index, UiSystem::DrawData& data, UiUpdate
   Node& node = m_Nodes[index];
   std::uint8_t flags = m_Flags[index];
   m_Flags[index] = 0;
-  if (flags & k_Placement) {
+  std::uint8_t inherited = 0;  // what the children must redo
+  if (flags & (k_Placement | k_Groups)) {
+    const bool groupsOnly = !(flags & k_Placement) && !m_Force;
     const glm::vec2 sizeBefore = node.derived.resolved.rect.size();
-    bool changed = Recompute(index) || m_Force;
+    inherited = Recompute(index, groupsOnly);
+    if (m_Force) inherited = k_Placement;
     ++stats.nodesUpdated;
-    if (node.islandRoot) {
+    if (node.islandRoot && !groupsOnly) {
       Island& island = m_Islands[node.island];
       if (island.dirty || m_Force || node.derived.resolved.rect.size() != sizeBefore) {
         RunIsland(node.island, stats);
         // A fitter on the root sizes the root itself.
         if (m_Flags[index] & k_Placement) {
           m_Flags[index] &= static_cast<std::uint8_t>(~k_Placement);
-          changed = Recompute(index) || changed;
+          inherited |= Recompute(index, false);
         }
       }
     }
-    if (changed) {
-      for (std::uint32_t child = index + 1; child < node.end; child = m_Nodes[child].end) MarkNode(child, k_Placement);
-      flags |= k_Entries;
-    }
+    if (inherited)
+      for (std::uint32_t child = index + 1; child < node.end; child = m_Nodes[child].end) MarkNode(child, inherited);
   }
   flags |= m_Flags[index];  // tints the node's own selectables set meanwhile
   m_Flags[index] = 0;
-  if (flags & k_Entries) WriteEntries(index, data, stats);
+  if (inherited & k_Placement) WriteEntries(index, data, stats);
+  else if (inherited || (flags & k_Entries)) WriteColours(index, data, stats);
 }
 
-bool UiTree::Recompute(std::uint32_t index) {
+std::uint8_t UiTree::Recompute(std::uint32_t index, bool groupsOnly) {
   Node& node = m_Nodes[index];
+  const Derived* parent = node.parent == k_None ? nullptr : &m_Nodes[node.parent].derived;
+  CanvasGroupState groups = parent ? parent->groups : CanvasGroupState{};
+  for (std::uint32_t p = node.firstPart; p < node.firstPart + node.partCount; ++p)
+    if (m_Parts[p].roles & UIBehaviour::k_CanvasGroupRole)
+      groups = groups.With(*static_cast<const CanvasGroup*>(m_Parts[p].behaviour));
+  const bool groupsChanged = !(groups == node.derived.groups);
+  if (groupsChanged || m_Force)
+    for (std::uint32_t p = node.firstPart; p < node.firstPart + node.partCount; ++p)
+      if (m_Parts[p].roles & UIBehaviour::k_SelectableRole)
+        static_cast<Selectable*>(m_Parts[p].behaviour)->SetGroupsAllowInteraction(groups.interactable);
+  node.derived.groups = groups;
+  const std::uint8_t groupsFlag = groupsChanged ? k_Groups : 0;
+  if (groupsOnly) return groupsFlag;
+
   Derived next;
-  if (node.parent == k_None) {
-    next.resolved = node.rect->ResolveAsRoot();
+  next.groups = groups;
+  if (parent) {
+    next.resolved = node.rect->ResolveUnder(parent->resolved);
+    next.clipped = parent->clipped;
+    next.clip = parent->clip;
   } else {
-    const Derived& parent = m_Nodes[node.parent].derived;
-    next.resolved = node.rect->ResolveUnder(parent.resolved);
-    next.groups = parent.groups;
-    next.clipped = parent.clipped;
-    next.clip = parent.clip;
+    next.resolved = node.rect->ResolveAsRoot();
   }
   bool clips = false;
-  for (std::uint32_t p = node.firstPart; p < node.firstPart + node.partCount; ++p) {
-    const Part& part = m_Parts[p];
-    if (part.roles & UIBehaviour::k_CanvasGroupRole)
-      next.groups = next.groups.With(*static_cast<const CanvasGroup*>(part.behaviour));
-    if (part.roles & UIBehaviour::k_ClipRole) clips = true;
-  }
+  for (std::uint32_t p = node.firstPart; p < node.firstPart + node.partCount; ++p)
+    if (m_Parts[p].roles & UIBehaviour::k_ClipRole) clips = true;
   if (clips) {
     const Placement2D& placement = next.resolved.localToScreen;
     const glm::vec2 lo = next.resolved.rect.min(), hi = next.resolved.rect.max();
@@ -323,14 +338,9 @@ bool UiTree::Recompute(std::uint32_t index) {
     next.clip = next.clipped ? ScreenRect::Intersect(next.clip, bounds) : bounds;
     next.clipped = true;
   }
-  const bool groupsChanged = !(next.groups == node.derived.groups);
-  const bool changed = !next.SameAs(node.derived);
+  const bool placementChanged = !next.SameAs(node.derived);
   node.derived = next;
-  if (groupsChanged || m_Force)
-    for (std::uint32_t p = node.firstPart; p < node.firstPart + node.partCount; ++p)
-      if (m_Parts[p].roles & UIBehaviour::k_SelectableRole)
-        static_cast<Selectable*>(m_Parts[p].behaviour)->SetGroupsAllowInteraction(next.groups.interactable);
-  return changed;
+  return placementChanged ? k_Placement : groupsFlag;
 }
 
 void UiTree::RunIsland(std::uint32_t island, UiUpdateStats& stats) {
@@ -355,6 +365,29 @@ void UiTree::RunIsland(std::uint32_t island, UiUpdateStats& stats) {
     forEachPart(i, UIBehaviour::k_LayoutGroupRole, [](UIBehaviour* b) { static_cast<LayoutGroup*>(b)->SetLayout(); });
   }
   m_InLayout = false;
+}
+
+void UiTree::WriteColours(std::uint32_t index, UiSystem::DrawData& data, UiUpdateStats& stats) {
+  const Node& node = m_Nodes[index];
+  if (node.entryCount == 0) return;
+  const Derived& d = node.derived;
+  const Batch& batch = m_Batches[node.batch];
+  const int sortingOrder = batch.canvas->sortingOrder;
+  std::uint32_t slot = batch.firstEntry + node.firstEntry;
+  for (std::uint32_t p = node.firstPart; p < node.firstPart + node.partCount; ++p) {
+    if (!(m_Parts[p].roles & UIBehaviour::k_GraphicRole)) continue;
+    const auto* graphic = static_cast<const Graphic*>(m_Parts[p].behaviour);
+    UiDrawEntry& entry = data.entries[slot];
+    entry.sortingOrder = sortingOrder;
+    data.hitTargets[slot].sortingOrder = sortingOrder;
+    entry.groupAlpha = d.groups.alpha;
+    entry.color = graphic->DrawColor(d.groups.alpha);
+    const ScreenRect hitBounds = entry.clipped ? ScreenRect::Intersect(entry.rect, entry.clipRect) : entry.rect;
+    const bool hittable = hitBounds.width > 0.0f && hitBounds.height > 0.0f && graphic->raycastTarget && d.groups.blocksRaycasts;
+    data.hitBoxes[slot] = hittable ? UiHitBox{hitBounds.min(), hitBounds.max()} : UiHitBox{};
+    ++slot;
+    ++stats.entriesUpdated;
+  }
 }
 
 void UiTree::WriteEntries(std::uint32_t index, UiSystem::DrawData& data, UiUpdateStats& stats) {

@@ -42,7 +42,9 @@ class UIBehaviour;
 class UiTree {
  public:
   static constexpr std::uint32_t k_None = ~0u;
-  enum NodeFlag : std::uint8_t { k_Placement = 1, k_Entries = 2 };
+  // What of a node to redo: its placement (and everything it inherits), only its canvas-group
+  // state, only its entries' colours and hit flags.
+  enum NodeFlag : std::uint8_t { k_Placement = 1, k_Groups = 2, k_Entries = 4 };
 
   struct Batch {
     const Canvas* canvas = nullptr;
@@ -154,10 +156,13 @@ class UiTree {
   void WatchLayoutChildren();
   void MarkIsland(std::uint32_t island);
   void ProcessNode(std::uint32_t index, UiSystem::DrawData& data, UiUpdateStats& stats);
-  // Recomputes a node's inherited state from its parent's; true when it changed.
-  bool Recompute(std::uint32_t index);
+  // Recomputes a node's inherited state from its parent's (only the canvas groups when
+  // `groupsOnly`); answers what changed, as NodeFlag bits the children need.
+  std::uint8_t Recompute(std::uint32_t index, bool groupsOnly);
   void RunIsland(std::uint32_t island, UiUpdateStats& stats);
   void WriteEntries(std::uint32_t index, UiSystem::DrawData& data, UiUpdateStats& stats);
+  // Rewrites only the colours, hit flags and sorting orders of a node's entries.
+  void WriteColours(std::uint32_t index, UiSystem::DrawData& data, UiUpdateStats& stats);
 
   UiSystem& m_System;
   Canvas* m_Canvas;
@@ -173,6 +178,7 @@ class UiTree {
   std::vector<Batch> m_Batches;
   std::vector<WalkItem> m_Stack;
   std::uint32_t m_Cursor = k_None;  // the node the update pass is at (k_None outside the pass)
+  std::uint32_t m_FirstMarked = 0;  // no node before it is marked
   bool m_Marked = true;             // some node is marked
   bool m_Redo = false;              // a node before the cursor was marked during the pass
   bool m_InLayout = false;
