@@ -26,7 +26,10 @@ class Graphic : public UIBehaviour {
   bool raycastTarget = true;
 
  private:
-  // What the UI system drew last (PollDrawnFields compares), next to the fields for the cache.
+  // Next to the fields, so drawing and polling read one cache line: the tint, and what the UI
+  // system drew last (PollDrawnFields compares).
+  Color m_TintColor = Color::white();
+  float m_TintAlpha = 1.0f;
   Color m_PolledColor = Color::white();
   bool m_PolledRaycastTarget = true;
 
@@ -72,8 +75,6 @@ class Graphic : public UIBehaviour {
   void MarkEntriesChanged();
   void StartFading();
 
-  Color m_TintColor = Color::white();
-  float m_TintAlpha = 1.0f;
   Color m_ColorFrom, m_ColorTo;
   float m_AlphaFrom = 1.0f, m_AlphaTo = 1.0f;
   Fade m_ColorFade, m_AlphaFade;

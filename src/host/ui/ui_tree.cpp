@@ -308,7 +308,7 @@ std::uint8_t UiTree::Recompute(std::uint32_t index, bool groupsOnly) {
     if (m_Parts[p].roles & UIBehaviour::k_CanvasGroupRole)
       groups = groups.With(*static_cast<const CanvasGroup*>(m_Parts[p].behaviour));
   const bool groupsChanged = !(groups == node.derived.groups);
-  if (groupsChanged || m_Force)
+  if (groups.interactable != node.derived.groups.interactable || m_Force)
     for (std::uint32_t p = node.firstPart; p < node.firstPart + node.partCount; ++p)
       if (m_Parts[p].roles & UIBehaviour::k_SelectableRole)
         static_cast<Selectable*>(m_Parts[p].behaviour)->SetGroupsAllowInteraction(groups.interactable);
