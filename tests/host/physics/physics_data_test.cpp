@@ -169,7 +169,7 @@ TEST_F(PhysicsDataTest, FaultyLayerSettingsAreRejectedWithoutApplyingAnything) {
 }
 
 // An exclusive layer meets only the layers it lists: the shipped enemy sensors see towers and nothing
-// else, not even each other.
+// else, not even each other. Enemies neither meet each other nor the ground they walk on.
 TEST_F(PhysicsDataTest, AnExclusiveLayerCollidesOnlyWithTheLayersItLists) {
   host::physics::PhysicsWorld& world = host::PhysicsSystem::Of(*engine).world();
   const int sensors = host::LayerMask::NameToLayer("EnemySensors");
@@ -179,6 +179,7 @@ TEST_F(PhysicsDataTest, AnExclusiveLayerCollidesOnlyWithTheLayersItLists) {
     EXPECT_EQ(world.GetLayerCollision(sensors, layer), layer == towers) << "layer " << layer;
   const int enemies = host::LayerMask::NameToLayer("Enemies");
   EXPECT_FALSE(world.GetLayerCollision(enemies, enemies));
+  EXPECT_FALSE(world.GetLayerCollision(enemies, host::LayerMask::NameToLayer("Ground")));  // agents walk the mesh
   EXPECT_TRUE(world.GetLayerCollision(enemies, towers));
 }
 

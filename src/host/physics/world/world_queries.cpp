@@ -50,7 +50,7 @@ std::optional<Segment> ClipRay(const WorldState& state, const Ray& ray, float ma
   if (!(directionLength > 1e-12f) || !(maxDistance > 0.0f)) return std::nullopt;
   const glm::vec3 direction = ray.direction / directionLength;
   btVector3 low, high;
-  const_cast<btDbvtBroadphase&>(state.broadphase).getBroadphaseAabb(low, high);
+  state.broadphase.getBroadphaseAabb(low, high);
   const glm::vec3 boundsMin = ToGlm(low) - glm::vec3(inflate + 1.0f);
   const glm::vec3 boundsMax = ToGlm(high) + glm::vec3(inflate + 1.0f);
   float enter = 0.0f;
@@ -177,6 +177,17 @@ class OverlapCallback final : public btBroadphaseAabbCallback {
   std::span<ColliderId> m_Out;
 };
 
+// Narrows the broadphase to the query's layers while it lives.
+struct QueryLayers {
+  LayeredBroadphase& broadphase;
+  QueryLayers(const WorldState& state, LayerBits mask) : broadphase(const_cast<LayeredBroadphase&>(state.broadphase)) {
+    broadphase.SetQueryLayers(mask);
+  }
+  ~QueryLayers() { broadphase.SetQueryLayers(k_AllLayers); }
+  QueryLayers(const QueryLayers&) = delete;
+  QueryLayers& operator=(const QueryLayers&) = delete;
+};
+
 // Bullet reports float-rounded fractions; a ray's hits sort nearest first.
 bool Nearer(const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; }
 
@@ -189,6 +200,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
   if (!segment) return std::nullopt;
   const QueryFilter filter{state, layerMask, triggers};
   RayCallback callback(filter, *segment, ray, nullptr);
+  const QueryLayers scope(state, layerMask);
   state.world.rayTest(segment->from, segment->to, callback);
   if (!callback.hasHit()) return std::nullopt;
   return callback.closest;
@@ -202,6 +214,7 @@ int PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, std::span<Raycas
   const QueryFilter filter{state, layerMask, triggers};
   state.queryHits.clear();
   RayCallback callback(filter, *segment, ray, &state.queryHits);
+  const QueryLayers scope(state, layerMask);
   state.world.rayTest(segment->from, segment->to, callback);
   std::sort(state.queryHits.begin(), state.queryHits.end(), Nearer);
   const std::size_t count = std::min(hits.size(), state.queryHits.size());
@@ -220,6 +233,7 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const Ray& ray, float radius,
   const btSphereShape sphere(radius);
   const btTransform from(btQuaternion::getIdentity(), segment->from);
   const btTransform to(btQuaternion::getIdentity(), segment->to);
+  const QueryLayers scope(state, layerMask);
   state.world.convexSweepTest(&sphere, from, to, callback);
   if (!callback.hit) return std::nullopt;
   return callback.closest;
@@ -231,8 +245,8 @@ int PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, std::span
   if (colliders.empty() || !(radius >= 0.0f)) return 0;
   const QueryFilter filter{state, layerMask, triggers};
   OverlapCallback callback(filter, center, radius, colliders);
-  const_cast<btDbvtBroadphase&>(state.broadphase)
-      .aabbTest(ToBt(center - glm::vec3(radius)), ToBt(center + glm::vec3(radius)), callback);
+  const QueryLayers scope(state, layerMask);
+  scope.broadphase.aabbTest(ToBt(center - glm::vec3(radius)), ToBt(center + glm::vec3(radius)), callback);
   return callback.count;
 }
 

@@ -82,7 +82,11 @@ void SweptContacts::SweepCollider(const WorldState& state, std::uint32_t collide
   from.setBasis(to.getBasis());  // sweeps translate only
   if ((to.getOrigin() - from.getOrigin()).length2() <= SIMD_EPSILON) return;
   SweepCallback callback(state, collider, m_Hits);
+  // Only the layers this collider can meet are worth walking.
+  auto& broadphase = const_cast<LayeredBroadphase&>(state.broadphase);
+  broadphase.SetQueryLayers(state.layers.MaskOf(slot.layer));
   state.world.convexSweepTest(slot.btShape.get(), from, to, callback);
+  broadphase.SetQueryLayers(k_AllLayers);
 }
 
 void SweptContacts::StopAtFirstSolidHit(WorldState& state, const Start& start, std::size_t first) {

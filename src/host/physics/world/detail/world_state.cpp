@@ -36,13 +36,11 @@ glm::vec3 CenterOf(const ScaledShape& shape) {
 WorldState::WorldState(const WorldDef& worldDef)
     : def(worldDef),
       dispatcher(&configuration, *this),
+      broadphase(*this),
       broadphaseFilter(*this),
       world(&dispatcher, &broadphase, &solver, &configuration, &AfterIntegrate, this) {
   InstallCompoundChildFilter();
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&broadphaseFilter);
-  // Moved objects find their new pairs in one tree-against-tree pass at detection time, instead of
-  // one tree query per move (every kinematic agent moves every step).
-  broadphase.m_deferedcollide = true;
   world.setGravity(ToBt(def.gravity));
 }
 

@@ -24,6 +24,7 @@
 #include "host/physics/world/world_defs.h"
 #include "host/physics/world/detail/collision_filter.h"
 #include "host/physics/world/detail/contact_tracker.h"
+#include "host/physics/world/detail/layered_broadphase.h"
 #include "host/physics/world/detail/stepping_world.h"
 #include "host/physics/world/detail/swept_contacts.h"
 
@@ -151,7 +152,7 @@ class WorldState {
   // Bullet, in construction order
   btDefaultCollisionConfiguration configuration;
   FilteringDispatcher dispatcher;
-  btDbvtBroadphase broadphase;
+  LayeredBroadphase broadphase;
   BroadphaseFilter broadphaseFilter;
   btSequentialImpulseConstraintSolver solver;
   SteppingWorld world;

@@ -1,0 +1,191 @@
+#include "host/physics/world/detail/layered_broadphase.h"
+
+#include <bit>
+
+#include "host/physics/world/detail/world_state.h"
+
+namespace host::physics {
+
+struct LayeredBroadphase::Proxy : btBroadphaseProxy {
+  btDbvtNode* leaf = nullptr;
+  int group = k_Inert;
+};
+
+namespace {
+
+// Adds the pair of every two overlapping leaves (the pair cache applies the overlap filter).
+struct PairFinder final : btDbvt::ICollide {
+  btOverlappingPairCache& pairs;
+  explicit PairFinder(btOverlappingPairCache& cache) : pairs(cache) {}
+  void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+    if (a == b) return;
+    pairs.addOverlappingPair(static_cast<btBroadphaseProxy*>(a->data), static_cast<btBroadphaseProxy*>(b->data));
+  }
+};
+
+struct RayTester final : btDbvt::ICollide {
+  btBroadphaseRayCallback& callback;
+  explicit RayTester(btBroadphaseRayCallback& ray) : callback(ray) {}
+  void Process(const btDbvtNode* leaf) override { callback.process(static_cast<btBroadphaseProxy*>(leaf->data)); }
+};
+
+struct AabbTester final : btDbvt::ICollide {
+  btBroadphaseAabbCallback& callback;
+  explicit AabbTester(btBroadphaseAabbCallback& box) : callback(box) {}
+  void Process(const btDbvtNode* leaf) override { callback.process(static_cast<btBroadphaseProxy*>(leaf->data)); }
+};
+
+btDbvtVolume Fattened(const btVector3& aabbMin, const btVector3& aabbMax) {
+  btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
+  volume.Expand(btVector3(LayeredBroadphase::k_Margin, LayeredBroadphase::k_Margin, LayeredBroadphase::k_Margin));
+  return volume;
+}
+
+}  // namespace
+
+LayeredBroadphase::LayeredBroadphase(const WorldState& state) : m_State(state) {}
+
+LayeredBroadphase::~LayeredBroadphase() = default;
+
+int LayeredBroadphase::GroupOf(const void* clientObject) const {
+  const LayerBits layers = m_State.ObjectLayers(static_cast<const btCollisionObject*>(clientObject));
+  if (layers == 0) return k_Inert;
+  if (std::has_single_bit(layers)) return std::countr_zero(layers);
+  return k_Mixed;
+}
+
+bool LayeredBroadphase::GroupsMayPair(int a, int b) const {
+  if (a == k_Inert || b == k_Inert) return false;
+  if (a == k_Mixed || b == k_Mixed) return true;
+  return ((m_State.layers.MaskOf(a) >> b) & 1u) != 0;
+}
+
+bool LayeredBroadphase::QueriesGroup(int group) const {
+  if (group == k_Mixed) return true;
+  if (group == k_Inert) return false;
+  return ((m_QueryLayers >> group) & 1u) != 0;
+}
+
+btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
+                                                  void* userPtr, int collisionFilterGroup, int collisionFilterMask,
+                                                  btDispatcher*) {
+  (void)shapeType;
+  Proxy* proxy;
+  if (!m_FreeProxies.empty()) {
+    proxy = m_FreeProxies.back();
+    m_FreeProxies.pop_back();
+  } else {
+    m_ProxyStore.push_back(std::make_unique<Proxy>());
+    proxy = m_ProxyStore.back().get();
+    proxy->m_uniqueId = static_cast<int>(m_ProxyStore.size());
+  }
+  proxy->m_clientObject = userPtr;
+  proxy->m_collisionFilterGroup = collisionFilterGroup;
+  proxy->m_collisionFilterMask = collisionFilterMask;
+  proxy->m_aabbMin = aabbMin;
+  proxy->m_aabbMax = aabbMax;
+  proxy->group = GroupOf(userPtr);
+  Group& group = m_Groups[static_cast<std::size_t>(proxy->group)];
+  proxy->leaf = group.tree.insert(Fattened(aabbMin, aabbMax), proxy);
+  group.moved = true;
+  ++m_LiveProxies;
+  return proxy;
+}
+
+void LayeredBroadphase::destroyProxy(btBroadphaseProxy* base, btDispatcher* dispatcher) {
+  auto* proxy = static_cast<Proxy*>(base);
+  m_Pairs.removeOverlappingPairsContainingProxy(proxy, dispatcher);
+  m_Groups[static_cast<std::size_t>(proxy->group)].tree.remove(proxy->leaf);
+  proxy->leaf = nullptr;
+  proxy->m_clientObject = nullptr;
+  m_FreeProxies.push_back(proxy);
+  --m_LiveProxies;
+}
+
+void LayeredBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin, const btVector3& aabbMax,
+                                btDispatcher*) {
+  auto* proxy = static_cast<Proxy*>(base);
+  proxy->m_aabbMin = aabbMin;
+  proxy->m_aabbMax = aabbMax;
+  if (proxy->leaf->volume.Contain(btDbvtVolume::FromMM(aabbMin, aabbMax))) return;
+  Group& group = m_Groups[static_cast<std::size_t>(proxy->group)];
+  btDbvtVolume volume = Fattened(aabbMin, aabbMax);
+  group.tree.update(proxy->leaf, volume);
+  group.moved = true;
+}
+
+void LayeredBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
+  aabbMin = proxy->m_aabbMin;
+  aabbMax = proxy->m_aabbMax;
+}
+
+void LayeredBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+  RemoveSeparatedPairs(dispatcher);
+  PairFinder finder(m_Pairs);
+  for (int a = 0; a < k_GroupCount; ++a) {
+    Group& first = m_Groups[static_cast<std::size_t>(a)];
+    if (first.tree.m_root == nullptr) continue;
+    for (int b = a; b < k_GroupCount; ++b) {
+      Group& second = m_Groups[static_cast<std::size_t>(b)];
+      if (second.tree.m_root == nullptr || !(first.moved || second.moved) || !GroupsMayPair(a, b)) continue;
+      first.tree.collideTTpersistentStack(first.tree.m_root, second.tree.m_root, finder);
+    }
+  }
+  for (Group& group : m_Groups) {
+    if (group.moved) group.tree.optimizeIncremental(1);
+    group.moved = false;
+  }
+}
+
+void LayeredBroadphase::RemoveSeparatedPairs(btDispatcher* dispatcher) {
+  btBroadphasePairArray& pairs = m_Pairs.getOverlappingPairArray();
+  for (int i = 0; i < pairs.size();) {
+    const auto* a = static_cast<const Proxy*>(pairs[i].m_pProxy0);
+    const auto* b = static_cast<const Proxy*>(pairs[i].m_pProxy1);
+    if (Intersect(a->leaf->volume, b->leaf->volume)) {
+      ++i;
+      continue;
+    }
+    // The last pair takes this one's place.
+    m_Pairs.removeOverlappingPair(pairs[i].m_pProxy0, pairs[i].m_pProxy1, dispatcher);
+  }
+}
+
+void LayeredBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
+                                const btVector3& aabbMin, const btVector3& aabbMax) {
+  RayTester tester(rayCallback);
+  for (int g = 0; g < k_GroupCount; ++g) {
+    const btDbvt& tree = m_Groups[static_cast<std::size_t>(g)].tree;
+    if (tree.m_root == nullptr || !QueriesGroup(g)) continue;
+    tree.rayTestInternal(tree.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse, rayCallback.m_signs,
+                         rayCallback.m_lambda_max, aabbMin, aabbMax, m_RayStack, tester);
+  }
+}
+
+void LayeredBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
+  AabbTester tester(callback);
+  const btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
+  for (int g = 0; g < k_GroupCount; ++g) {
+    const btDbvt& tree = m_Groups[static_cast<std::size_t>(g)].tree;
+    if (tree.m_root != nullptr && QueriesGroup(g)) tree.collideTV(tree.m_root, bounds, tester);
+  }
+}
+
+void LayeredBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
+  bool any = false;
+  btDbvtVolume bounds;
+  for (const Group& group : m_Groups) {
+    if (group.tree.m_root == nullptr) continue;
+    if (any) {
+      Merge(bounds, group.tree.m_root->volume, bounds);
+    } else {
+      bounds = group.tree.m_root->volume;
+      any = true;
+    }
+  }
+  if (!any) bounds = btDbvtVolume::FromCR(btVector3(0, 0, 0), 0);
+  aabbMin = bounds.Mins();
+  aabbMax = bounds.Maxs();
+}
+
+}  // namespace host::physics

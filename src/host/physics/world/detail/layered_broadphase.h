@@ -1,0 +1,89 @@
+#pragma once
+// LayeredBroadphase: the world's broadphase, a bounding-volume tree per layer. Bullet's own tree
+// broadphase keeps every moving object in one tree and tests that tree against itself each step, so
+// a crowd of agents that never collide with each other (their layer ignores itself) still costs a
+// tree walk over every agent close to another, only for the pair filter to throw each pair away.
+// Here a step tests two layers' trees against each other only when the layer matrix lets those
+// layers collide and something in either tree moved; pairs the matrix forbids are never visited.
+//
+// - An object's group is its layer, read from the world when its proxy is made (a layer change
+//   re-inserts the proxy). An object on several layers (a dynamic body whose colliders differ) goes
+//   to a mixed group tested against every tree; one on no layer (a body without solid colliders)
+//   to an inert group that pairs with nothing.
+// - Leaves are fattened by k_Margin, so an object that moves a little stays in its leaf and its tree
+//   is left alone; a pair lives while the two leaves overlap (the narrowphase decides contact).
+// - Pairs still pass the world's overlap filter (collision_filter.h) as they are added.
+// - Ray and box queries walk only the trees of the layers in the query mask (SetQueryLayers).
+// Proxies are recycled, so adding and removing objects in steady state makes no new proxies.
+
+#include <btBulletCollisionCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "host/physics/world/physics_types.h"
+
+namespace host::physics {
+
+class WorldState;
+
+class LayeredBroadphase final : public btBroadphaseInterface {
+ public:
+  // How much a leaf is larger than its object's box on every side.
+  static constexpr btScalar k_Margin = btScalar(0.1);
+
+  explicit LayeredBroadphase(const WorldState& state);
+  ~LayeredBroadphase() override;
+
+  btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                 int collisionFilterGroup, int collisionFilterMask, btDispatcher* dispatcher) override;
+  void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+  void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+               btDispatcher* dispatcher) override;
+  void getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const override;
+  void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
+               const btVector3& aabbMin = btVector3(0, 0, 0), const btVector3& aabbMax = btVector3(0, 0, 0)) override;
+  void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
+  void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+  btOverlappingPairCache* getOverlappingPairCache() override { return &m_Pairs; }
+  const btOverlappingPairCache* getOverlappingPairCache() const override { return &m_Pairs; }
+  void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
+  void printStats() override {}
+
+  // The layers ray and box queries look at, until changed again (all by default). Objects of the
+  // mixed group are always looked at.
+  void SetQueryLayers(LayerBits layers) { m_QueryLayers = layers; }
+
+  // Diagnostics for tests and benchmarks.
+  int proxyCount() const { return m_LiveProxies; }
+  int pairCount() const { return m_Pairs.getNumOverlappingPairs(); }
+
+ private:
+  static constexpr int k_Mixed = k_LayerCount;
+  static constexpr int k_Inert = k_LayerCount + 1;
+  static constexpr int k_GroupCount = k_LayerCount + 2;
+
+  struct Proxy;
+  struct Group {
+    btDbvt tree;
+    bool moved = false;  // a leaf was added or changed since the last pair search
+  };
+
+  int GroupOf(const void* clientObject) const;
+  bool GroupsMayPair(int a, int b) const;
+  bool QueriesGroup(int group) const;
+  void RemoveSeparatedPairs(btDispatcher* dispatcher);
+
+  const WorldState& m_State;
+  btHashedOverlappingPairCache m_Pairs;
+  std::array<Group, k_GroupCount> m_Groups;
+  std::vector<std::unique_ptr<Proxy>> m_ProxyStore;  // every proxy ever made, live or free
+  std::vector<Proxy*> m_FreeProxies;
+  int m_LiveProxies = 0;
+  LayerBits m_QueryLayers = k_AllLayers;
+  btAlignedObjectArray<const btDbvtNode*> m_RayStack;
+};
+
+}  // namespace host::physics
