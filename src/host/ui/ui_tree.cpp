@@ -1,7 +1,6 @@
 #include "host/ui/ui_tree.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include "host/core/entity.h"
@@ -340,7 +339,7 @@ std::uint8_t UiTree::Recompute(std::uint32_t index, bool groupsOnly) {
   }
   const bool placementChanged = !next.SameAs(node.derived);
   node.derived = next;
-  return placementChanged ? k_Placement : groupsFlag;
+  return placementChanged ? static_cast<std::uint8_t>(k_Placement) : groupsFlag;
 }
 
 void UiTree::RunIsland(std::uint32_t island, UiUpdateStats& stats) {

@@ -31,14 +31,17 @@ TEST_F(UiDemoTest, TheExampleScriptDrivesEveryKindOfWidget) {
   engine->GetOrAddSystem<host::SceneManager>().LoadSceneNow("UI_Demo");
   host::InputScriptPlayer player(host::InputScript::Load("tests/host/ui/ui_demo_script.json"),
                                  host::MakeWidgetResolver(*engine));
-  while (engine->time().unscaledTime < 4.0) {
+  while (engine->time().unscaledTime < 4.5) {
     player.Feed(input(), engine->time().unscaledTime);
     Step();
   }
   EXPECT_TRUE(player.finished());
-  EXPECT_EQ(Widget<host::Text>("Canvas/Panel/Status").text, "Sound switched.");  // not the locked button's text
-  EXPECT_NEAR(Widget<host::Slider>("Canvas/Panel/Slider").value(), 0.25f, 1e-3f);
-  EXPECT_NEAR(Widget<host::Image>("Canvas/Panel/Gauge/Fill").fillAmount(), 0.25f, 1e-3f);
+  // The arrows went from the toggle up past the locked button to Drain, which Return pressed, back
+  // down to the slider, and stepped the slider from the 0.25 it was dragged to.
+  EXPECT_EQ(Widget<host::Text>("Canvas/Panel/Status").text, "Drained.");
+  EXPECT_EQ(host::EventSystem::current()->currentSelectedGameObject()->name(), "Slider");
+  EXPECT_NEAR(Widget<host::Slider>("Canvas/Panel/Slider").value(), 0.35f, 1e-3f);
+  EXPECT_NEAR(Widget<host::Image>("Canvas/Panel/Gauge/Fill").fillAmount(), 0.35f, 1e-3f);
   EXPECT_FALSE(Widget<host::Toggle>("Canvas/Panel/Sound").isOn());
   EXPECT_FLOAT_EQ(Widget<host::Image>("Canvas/Panel/Sound/Box/Checkmark").tintAlpha(), 0.0f);
 }
