@@ -1,6 +1,7 @@
 #include "host/core/transform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -49,13 +50,62 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
   return glm::quatLookAtLH(direction, upHint);
 }
 
-void Transform::MarkDirty() {
-  m_Dirty = true;
-  ++m_Version;
-  for (Transform* child : m_Children) child->MarkDirty();
+namespace {
+
+// The process-wide clock of transform changes: every change takes the next value, so the newest
+// stamp on a chain grows whenever anything on it changes.
+std::atomic<std::uint64_t> g_Clock{0};
+
+std::uint64_t NextStamp() { return g_Clock.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+// translate(position) × rotation × scale, built directly (the same values as multiplying the three).
+glm::mat4 LocalMatrix(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale) {
+  glm::mat4 m = glm::mat4_cast(rotation);
+  m[0] *= scale.x;
+  m[1] *= scale.y;
+  m[2] *= scale.z;
+  m[3] = glm::vec4(position, 1.0f);
+  return m;
 }
 
-std::uint64_t Transform::worldVersion() const { return m_Version; }
+// a × b for two affine matrices (bottom row 0, 0, 0, 1): the full product's values without the terms
+// that are known to be zero.
+glm::mat4 AffineProduct(const glm::mat4& a, const glm::mat4& b) {
+  glm::mat4 m;
+  for (int c = 0; c < 3; ++c) m[c] = a[0] * b[c][0] + a[1] * b[c][1] + a[2] * b[c][2];
+  m[3] = a[0] * b[3][0] + a[1] * b[3][1] + a[2] * b[3][2] + a[3];
+  return m;
+}
+
+}  // namespace
+
+Transform::Transform() : m_Stamp(NextStamp()) {}
+
+void Transform::MarkDirty() { m_Stamp = NextStamp(); }
+
+std::uint64_t Transform::worldVersion() const {
+  std::uint64_t newest = m_Stamp;
+  for (const Transform* t = m_Parent; t != nullptr; t = t->m_Parent) newest = std::max(newest, t->m_Stamp);
+  return newest;
+}
+
+std::uint64_t Transform::UpdateWorld() const {
+  std::uint64_t chain = m_Stamp;
+  if (m_Parent != nullptr) chain = std::max(chain, m_Parent->UpdateWorld());
+  if (chain == m_WorldStamp) return chain;
+  const glm::mat4 local = LocalMatrix(m_LocalPosition, m_LocalRotation, m_LocalScale);
+  if (m_Parent != nullptr) {
+    m_LocalToWorld = AffineProduct(m_Parent->m_LocalToWorld, local);
+    m_WorldRotation = m_Parent->m_WorldRotation * m_LocalRotation;
+    m_WorldScale = m_Parent->m_WorldScale * m_LocalScale;
+  } else {
+    m_LocalToWorld = local;
+    m_WorldRotation = m_LocalRotation;
+    m_WorldScale = m_LocalScale;
+  }
+  m_WorldStamp = chain;
+  return chain;
+}
 
 void Transform::set_localPosition(const glm::vec3& position) {
   m_LocalPosition = position;
@@ -76,16 +126,18 @@ void Transform::SetLocalPositionAndRotation(const glm::vec3& position, const glm
 }
 
 const glm::mat4& Transform::localToWorldMatrix() const {
-  if (m_Dirty) {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
-                      glm::scale(glm::mat4(1.0f), m_LocalScale);
-    m_LocalToWorld = m_Parent ? m_Parent->localToWorldMatrix() * local : local;
-    m_Dirty = false;
-  }
+  UpdateWorld();
   return m_LocalToWorld;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+  const std::uint64_t chain = UpdateWorld();
+  if (m_InverseStamp != chain) {
+    m_WorldToLocal = glm::inverse(m_LocalToWorld);
+    m_InverseStamp = chain;
+  }
+  return m_WorldToLocal;
+}
 
 glm::vec3 Transform::position() const {
   if (!m_Parent) return m_LocalPosition;
@@ -97,7 +149,9 @@ void Transform::set_position(const glm::vec3& position) {
 }
 
 glm::quat Transform::rotation() const {
-  return m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
+  if (!m_Parent) return m_LocalRotation;
+  UpdateWorld();
+  return m_WorldRotation;
 }
 
 void Transform::set_rotation(const glm::quat& rotation) {
@@ -114,7 +168,9 @@ void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::qua
 }
 
 glm::vec3 Transform::lossyScale() const {
-  return m_Parent ? m_Parent->lossyScale() * m_LocalScale : m_LocalScale;
+  if (!m_Parent) return m_LocalScale;
+  UpdateWorld();
+  return m_WorldScale;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

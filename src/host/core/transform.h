@@ -5,6 +5,10 @@
 // right (a left-handed frame, as the game's data is written); Euler angles are degrees applied
 // z, then x, then y. World values are computed from the parent chain and cached until something in
 // the chain moves. Every entity has exactly one Transform, created with it.
+//
+// Moving a transform costs the same however many descendants it has: a change stamps the transform
+// alone (from one process-wide clock), and a world value is recomputed when the newest stamp on its
+// parent chain is newer than the one it was cached at.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -23,6 +27,8 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0}
 
 class Transform final : public Component {
  public:
+  Transform();
+
   // Local placement
   const glm::vec3& localPosition() const { return m_LocalPosition; }
   void set_localPosition(const glm::vec3& position);
@@ -76,22 +82,30 @@ class Transform final : public Component {
   Transform* Find(std::string_view path) const;
 
   // Changes whenever this transform's world placement may have changed (systems compare it to
-  // notice moves without callbacks).
+  // notice moves without callbacks); never 0.
   std::uint64_t worldVersion() const;
 
  private:
   friend class Entity;
   friend class Engine;
+  // Stamps a change of the local placement or of the parent.
   void MarkDirty();
+  // Brings the cached world values up to date; returns the chain's newest stamp.
+  std::uint64_t UpdateWorld() const;
 
   glm::vec3 m_LocalPosition{0.0f};
   glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 m_LocalScale{1.0f};
   Transform* m_Parent = nullptr;
   std::vector<Transform*> m_Children;
+  std::uint64_t m_Stamp;  // when the local placement or the parent last changed
+  // World values, valid for the chain stamp they were computed at.
   mutable glm::mat4 m_LocalToWorld{1.0f};
-  mutable bool m_Dirty = true;
-  std::uint64_t m_Version = 0;
+  mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 m_WorldScale{1.0f};
+  mutable std::uint64_t m_WorldStamp = 0;
+  mutable glm::mat4 m_WorldToLocal{1.0f};
+  mutable std::uint64_t m_InverseStamp = 0;
 };
 
 }  // namespace host
