@@ -27,6 +27,7 @@ namespace {
 
 using TowerDefense::Level::LevelManager;
 using TowerDefense::Towers::Tower;
+using TowerDefense::Towers::Data::TowerLibrary;
 using TowerDefense::Towers::Placement::IPlacementArea;
 using TowerDefense::Towers::Placement::TowerFitStatus;
 
@@ -71,9 +72,10 @@ class TowersRunExtension final : public RunExtension {
   void AddOptions(CLI::App& run) override {
     run.add_option("--place", m_Places, "Buy a tower of the library and place it at world (X, Z) before the waves")
         ->option_text("NAME@X,Z ...");
-    run.add_option("--tower-library", m_LibraryPath, "The tower library --place looks names up in")
-        ->option_text("ASSET")
-        ->default_val(m_LibraryPath);
+    m_LibraryOption = run.add_option("--tower-library", m_LibraryPath,
+                                     "The tower library --place looks names up in (default: the level's own)")
+                          ->option_text("ASSET")
+                          ->default_val(m_LibraryPath);
   }
 
   void SceneLoaded(host::Engine& engine) override {
@@ -125,11 +127,15 @@ class TowersRunExtension final : public RunExtension {
     if (!level || !level->currency()) return Fail("{}: the scene has no TowerDefense.Level.LevelManager", text);
     Tower* towerTemplate = nullptr;
     try {
-      auto& library = host::ContentStore::Current().LoadAsset<TowerDefense::Towers::Data::TowerLibrary>(m_LibraryPath);
+      // The level's own library, unless --tower-library names another (or the level has none).
+      const TowerLibrary* levelLibrary = !m_LibraryOption || m_LibraryOption->count() == 0 ? level->towerLibrary.Get() : nullptr;
+      const TowerLibrary& library =
+          levelLibrary ? *levelLibrary : host::ContentStore::Current().LoadAsset<TowerLibrary>(m_LibraryPath);
       if (!library.TryGetValue(request->name, towerTemplate) || !towerTemplate) {
         std::string names;
         for (const host::Ref<Tower>& tower : library) names += (names.empty() ? "" : ", ") + (tower ? tower->towerName : "?");
-        return Fail("{}: no tower named \"{}\" in {} (it has {})", text, request->name, m_LibraryPath, names);
+        return Fail("{}: no tower named \"{}\" in {} (it has {})", text, request->name,
+                    levelLibrary ? levelLibrary->assetPath() : m_LibraryPath, names);
       }
     } catch (const std::exception& error) {
       return Fail("{}: {}", text, error.what());
@@ -189,6 +195,7 @@ class TowersRunExtension final : public RunExtension {
 
   std::vector<std::string> m_Places;
   std::string m_LibraryPath = "assets/towers/tower_library.json";
+  CLI::Option* m_LibraryOption = nullptr;
   host::Engine* m_Engine = nullptr;
   std::vector<TowerRecord> m_Towers;
   std::vector<TowerDefense::Agents::Agent*> m_Scratch;

@@ -9,6 +9,8 @@
 #include "tower_defense/level/level_intro.h"
 #include "tower_defense/level/player_home_base.h"
 #include "tower_defense/level/wave_manager.h"
+#include "tower_defense/towers/data/tower_library.h"
+#include "tower_defense/towers/tower.h"
 
 namespace TowerDefense::Level {
 
@@ -35,6 +37,7 @@ void LevelManager::Register(host::TypeRegistry& registry) {
   registry.Type<LevelManager>("TowerDefense.Level.LevelManager")
       .Base<host::Behaviour>()
       .Field("intro", &LevelManager::intro)
+      .Field("towerLibrary", &LevelManager::towerLibrary)
       .Field("startingCurrency", &LevelManager::startingCurrency)
       .Field("currencyGainer", &LevelManager::currencyGainer)
       .Field("alwaysGainCurrency", &LevelManager::alwaysGainCurrency)

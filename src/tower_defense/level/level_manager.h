@@ -27,6 +27,9 @@ class Collider;
 namespace Core::Health {
 class DamageableBehaviour;
 }
+namespace TowerDefense::Towers::Data {
+class TowerLibrary;
+}
 
 namespace TowerDefense::Level {
 
@@ -40,6 +43,8 @@ class LevelManager : public Core::Utilities::Singleton<LevelManager> {
 
   // Configured per level.
   host::Ref<LevelIntro> intro;  // none: straight to Building on creation
+  // The towers that may be built in this level (the build sidebar and `run --place` read it).
+  host::Ref<Towers::Data::TowerLibrary> towerLibrary;
   int startingCurrency = 0;
   Economy::CurrencyGainer currencyGainer;
   bool alwaysGainCurrency = false;

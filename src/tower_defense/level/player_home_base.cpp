@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "action_game_framework/audio/random_audio_source.h"
 #include "host/content/type_registry.h"
 #include "host/core/entity.h"
 #include "host/physics/collider.h"
@@ -15,7 +16,9 @@ void PlayerHomeBase::Register(host::TypeRegistry& registry) {
   registry.Type<PlayerHomeBase>("TowerDefense.Level.PlayerHomeBase")
       .Base<Core::Health::DamageableBehaviour>()
       .Field("chargePfx", &PlayerHomeBase::chargePfx)
-      .Field("attackPfx", &PlayerHomeBase::attackPfx);
+      .Field("chargeSound", &PlayerHomeBase::chargeSound)
+      .Field("attackPfx", &PlayerHomeBase::attackPfx)
+      .Field("attackSound", &PlayerHomeBase::attackSound);
 }
 
 void PlayerHomeBase::Start() {
@@ -35,6 +38,7 @@ void PlayerHomeBase::OnDestroy() {
 
 void PlayerHomeBase::OnDamaged(Core::Health::HealthChangeInfo) {
   if (host::ParticleSystem* pfx = attackPfx.Get()) pfx->Play();
+  if (ActionGameFramework::Audio::RandomAudioSource* sound = attackSound.Get()) sound->PlayRandomClip();
 }
 
 void PlayerHomeBase::OnTriggerEnter(host::Collider& other) {
@@ -45,6 +49,7 @@ void PlayerHomeBase::OnTriggerEnter(host::Collider& other) {
   m_CurrentAgentsInside.emplace_back(agent);
   agent->removed.Subscribe(this, &PlayerHomeBase::OnAgentRemoved);
   if (host::ParticleSystem* pfx = chargePfx.Get()) pfx->Play();
+  if (ActionGameFramework::Audio::RandomAudioSource* sound = chargeSound.Get()) sound->PlayRandomClip();
 }
 
 void PlayerHomeBase::OnTriggerExit(host::Collider& other) {

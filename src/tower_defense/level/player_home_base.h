@@ -3,6 +3,7 @@
 // (the inherited `died` event) is what the level manager counts. Enemy agents that enter its trigger
 // with a HomeBaseAttacker are listed as charging (the same agent may be listed twice) and play the
 // charge effect until the last of them has left or been removed; damage plays the attack effect.
+// Each arrival also plays a random clip of chargeSound, each hit one of attackSound.
 
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace host {
 class ParticleSystem;
 class TypeRegistry;
 }  // namespace host
+namespace ActionGameFramework::Audio {
+class RandomAudioSource;
+}
 namespace TowerDefense::Agents {
 class Agent;
 }
@@ -25,7 +29,9 @@ class PlayerHomeBase : public Core::Health::DamageableBehaviour {
 
   // Optional effects.
   host::Ref<host::ParticleSystem> chargePfx;  // plays while attackers are inside
+  host::Ref<ActionGameFramework::Audio::RandomAudioSource> chargeSound;  // plays when an attacker enters
   host::Ref<host::ParticleSystem> attackPfx;  // plays when the base takes damage
+  host::Ref<ActionGameFramework::Audio::RandomAudioSource> attackSound;  // plays when the base takes damage
 
   const std::vector<host::Ref<Agents::Agent>>& currentAgentsInside() const { return m_CurrentAgentsInside; }
 

@@ -1,5 +1,6 @@
 #include "tower_defense/level/register_types.h"
 
+#include "action_game_framework/audio/register_types.h"
 #include "host/content/type_registry.h"
 #include "host/physics/register_physics_types.h"
 #include "host/render/register_render_types.h"
@@ -15,6 +16,7 @@
 #include "tower_defense/level/wave.h"
 #include "tower_defense/level/wave_manager.h"
 #include "tower_defense/nodes/node.h"
+#include "tower_defense/towers/register_types.h"
 
 namespace TowerDefense::Level {
 
@@ -30,6 +32,7 @@ void RegisterLevelTypes(host::TypeRegistry& registry) {
   host::RegisterRenderTypes(registry);
   Economy::RegisterTowerDefenseEconomyTypes(registry);
   Agents::RegisterAgentsTypes(registry);
+  ActionGameFramework::Audio::RegisterActionGameFrameworkAudioTypes(registry);
   registry.EnsureRegistered(reinterpret_cast<const void*>(&RegisterLevelTypes), [](host::TypeRegistry& r) {
     SpawnInstruction::Register(r);
     Wave::Register(r);
@@ -39,6 +42,9 @@ void RegisterLevelTypes(host::TypeRegistry& registry) {
     TimedLevelIntro::Register(r);
     PlayerHomeBase::Register(r);
     LevelManager::Register(r);
+    // A level's towerLibrary names tower templates, so level data needs the towers' types. Their
+    // registration registers these first; being marked already, this block does not run twice.
+    Towers::RegisterTowersTypes(r);
   });
 }
 
