@@ -13,6 +13,10 @@ namespace host::navigation {
 namespace {
 
 constexpr float kArriveEpsilon = 1e-3f;
+// Detour's corridor drops corners closer than this (sideways) to the agent.
+constexpr float kCornerReachedDistance = 0.01f;
+// Kept corners are found anew once the last of them is nearer than braking needs plus this.
+constexpr float kEndLookAhead = 1.0f;
 constexpr float kStopInside = 0.01f;
 constexpr float kPi = 3.14159265358979f;
 
@@ -55,6 +59,7 @@ bool AgentMotion::Place(AgentRecord& a, glm::vec3 position, const MotionSettings
 }
 
 bool AgentMotion::Revalidate(AgentRecord& a, const MotionSettings& settings) {
+  a.stepCornersAt = 0;  // the mesh changed: corners are found anew
   NavAgentState& s = a.state;
   auto nearestTo = [&](glm::vec3 p, glm::vec3& out) {
     dtPolyRef ref = 0;
@@ -137,8 +142,7 @@ void AgentMotion::Move(AgentRecord& a, float dt) {
   }
   if (dt <= 0.0f) return;
 
-  const int n = a.corridor.findCorners(m_Corners, m_CornerFlags, m_CornerPolys, kStepCorners,
-                                       &m_Query, &a.filter);
+  const int n = StepCorners(a);
   const glm::vec3 start = s.position;
   float total = 0.0f;
   glm::vec3 previous = start;
@@ -169,6 +173,7 @@ void AgentMotion::Move(AgentRecord& a, float dt) {
   glm::vec3 from = start;
   glm::vec3 target = start;
   float left = step;
+  bool towardFirstCorner = true;  // the whole step goes straight toward corner 0
   for (int i = 0; i < n; ++i) {
     const glm::vec3 c = CornerAt(m_Corners, i);
     const float d = glm::distance(from, c);
@@ -180,6 +185,7 @@ void AgentMotion::Move(AgentRecord& a, float dt) {
     a.corridor.movePosition(&c.x, &m_Query, &a.filter);
     from = c;
     left -= d;
+    towardFirstCorner = false;
   }
   a.corridor.movePosition(&target.x, &m_Query, &a.filter);
   const float* p = a.corridor.getPos();
@@ -188,7 +194,37 @@ void AgentMotion::Move(AgentRecord& a, float dt) {
   TurnToward(s.facing, n > 0 ? CornerAt(m_Corners, 0) - start : s.velocity,
              glm::radians(a.params.angularSpeed) * dt);
   ++a.remainingStamp;
+  // Walked exactly where it aimed, on the way to the first corner: the corners still hold. They are
+  // found anew near the end of what they show, though, so the end comes into sight (and braking
+  // starts) exactly as without them: where corners lie in a line, a corner may come and go between
+  // two straight paths of the same length.
+  const float brakingReach = (accel > 0.0f ? a.speed * a.speed / (2.0f * accel) : 0.0f) + stop + kEndLookAhead;
+  if (towardFirstCorner && p[0] == target.x && p[2] == target.z && (endInSight || total - step > brakingReach))
+    a.stepCornersAt = a.remainingStamp;
   if (endInSight && total - step <= stop + kArriveEpsilon) Arrive(a);
+}
+
+int AgentMotion::StepCorners(AgentRecord& a) {
+  // Only a list that ends at the path's end, or is as long as a step asks for, is kept (the start,
+  // which Detour returns first, is dropped from it); a shorter one is found anew each step.
+  const int kept = a.stepCornerCount;
+  const bool whole = kept > 0 && ((a.stepCornerFlags[kept - 1] & DT_STRAIGHTPATH_END) != 0 || kept == kStepCorners - 1);
+  if (a.stepCornersAt == a.remainingStamp && whole) {
+    const float dx = a.stepCorners[0] - a.state.position.x;
+    const float dz = a.stepCorners[2] - a.state.position.z;
+    if (dx * dx + dz * dz > kCornerReachedDistance * kCornerReachedDistance) {
+      const int n = a.stepCornerCount;
+      std::copy_n(a.stepCorners, n * 3, m_Corners);
+      std::copy_n(a.stepCornerFlags, n, m_CornerFlags);
+      return n;
+    }
+  }
+  const int n = a.corridor.findCorners(m_Corners, m_CornerFlags, m_CornerPolys, kStepCorners, &m_Query, &a.filter);
+  std::copy_n(m_Corners, n * 3, a.stepCorners);
+  std::copy_n(m_CornerFlags, n, a.stepCornerFlags);
+  a.stepCornerCount = n;
+  a.stepCornersAt = 0;  // valid again only once a move keeps to them
+  return n;
 }
 
 int AgentMotion::Corners(AgentRecord& a, glm::vec3* out, int maxCorners) {

@@ -37,10 +37,13 @@ class AgentMotion {
   float RemainingDistance(AgentRecord& agent);
 
  private:
-  static constexpr int kStepCorners = 4;
+  static constexpr int kStepCorners = AgentRecord::kStepCorners;
   static constexpr int kMaxCorners = 256;
 
   void Arrive(AgentRecord& agent);
+  // The corners ahead for this step into m_Corners and m_CornerFlags: the agent's kept ones when
+  // still right, else found anew.
+  int StepCorners(AgentRecord& agent);
 
   dtNavMeshQuery& m_Query;
   float m_Corners[kMaxCorners * 3];

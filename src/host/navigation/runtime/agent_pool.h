@@ -46,6 +46,15 @@ struct AgentRecord {
   std::uint64_t remainingComputedAt = 0;  // the stamp `remaining` was computed at
   float remaining = 0.0f;
 
+  // The next corners of the path, as the last move found them. The rest of a shortest path is the
+  // shortest path from any point on it, so while the agent only walks straight toward the first
+  // corner they stay right and the next move needs no new string-pulling.
+  static constexpr int kStepCorners = 4;
+  float stepCorners[kStepCorners * 3] = {};
+  unsigned char stepCornerFlags[kStepCorners] = {};
+  int stepCornerCount = 0;
+  std::uint64_t stepCornersAt = 0;  // the remainingStamp they hold for (any other change makes them stale)
+
   void SetPlan(Plan p) {
     plan = p;
     state.pathPending = p != Plan::None;
