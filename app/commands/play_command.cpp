@@ -38,6 +38,7 @@ int RunPlay(const PlayOptions& options, RunExtensions& extensions) {
                              .contentDirectory = host::Content::root().string(),
                              .inspector = options.inspector});
     host::Engine engine;
+    for (auto& extension : extensions) extension->BeforeSceneLoad();
     engine.GetOrAddSystem<host::SceneManager>().LoadSceneNow(scene);
     host::Application::ResetQuit();
     for (auto& extension : extensions) extension->SceneLoaded(engine);

@@ -33,6 +33,7 @@ int RunRender(const RenderOptions& options, RunExtensions& extensions) {
     host::Engine engine;
     // The game lays itself out for the picture's size from the first frame on.
     client::SceneView::SetScreenSize(options.width, options.height);
+    for (auto& extension : extensions) extension->BeforeSceneLoad();
     engine.GetOrAddSystem<host::SceneManager>().LoadSceneNow(options.scene);
     host::Application::ResetQuit();
     for (auto& extension : extensions) extension->SceneLoaded(engine);

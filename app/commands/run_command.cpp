@@ -27,6 +27,7 @@ int RunScene(const RunOptions& options, RunExtensions& extensions) {
   try {
     host::Engine engine;  // destroyed inside the try, so its teardown lines are printed too
     host::SceneManager& scenes = engine.GetOrAddSystem<host::SceneManager>();
+    for (auto& extension : extensions) extension->BeforeSceneLoad();
     scenes.LoadSceneNow(options.scene);
     fmt::print("[{:7.2f}] Scene \"{}\" loaded ({} entities)\n", 0.0, options.scene, engine.entityCount());
     host::Application::ResetQuit();

@@ -20,6 +20,8 @@ class RunExtension {
   virtual ~RunExtension() = default;
   // Adds the feature's options to the `run` subcommand.
   virtual void AddOptions(CLI::App& run) = 0;
+  // Called after the options are read, before the scene is loaded (and its behaviours wake).
+  virtual void BeforeSceneLoad() {}
   // Called once the scene is loaded, before the first frame.
   virtual void SceneLoaded(host::Engine& engine) {}
   // Called before each frame's step (feed input, press buttons at their time).
