@@ -91,7 +91,10 @@ UiTree* UiSystem::TreeOf(const RectTransform& rect) const {
   return tree && tree->NodeOf(rect) != UiTree::k_None ? tree : nullptr;
 }
 
-bool UiSystem::IsDrawn(const RectTransform& rect) const { return TreeOf(rect) != nullptr; }
+bool UiSystem::IsDrawn(const RectTransform& rect) const {
+  const UiTree* tree = TreeOf(rect);
+  return tree && !tree->IsHidden(rect.m_UiNode);
+}
 
 void UiSystem::MarkChanged() {
   for (const auto& tree : m_Trees)

@@ -124,6 +124,7 @@ class UiSystem final : public EngineSystem {
 
   const std::vector<UiDrawEntry>& drawList() const { return m_Data.entries; }
   const std::vector<UiCanvasBatch>& canvasBatches() const { return m_Batches; }
+  // How many times the interface was brought up to date, and what the last time did.
   std::uint64_t rebuildCount() const { return m_RebuildCount; }
   const UiUpdateStats& lastUpdateStats() const { return m_Stats; }
 

@@ -41,6 +41,10 @@ void PrefetchTransform(const Transform* transform) {
 
 }  // namespace
 
+UiTree::SizeInput UiTree::SizeInputs(const RectTransform& rect) {
+  return {rect.anchorMin(), rect.anchorMax(), rect.sizeDelta()};
+}
+
 UiTree::UiTree(UiSystem& system, Canvas& canvas, std::uint32_t slot, std::uint64_t order)
     : m_System(system), m_Canvas(&canvas), m_Slot(slot), m_Order(order) {}
 
@@ -145,16 +149,18 @@ void UiTree::Build() {
   m_Batches.clear();
   m_Stack.clear();
   m_Batches.push_back({m_Canvas, 0, 0});
-  m_Stack.push_back({&m_Canvas->rectTransform(), k_None, 0, k_None});
+  m_Stack.push_back({&m_Canvas->rectTransform(), k_None, 0, k_None, false});
   while (!m_Stack.empty()) {
     const WalkItem item = m_Stack.back();
     m_Stack.pop_back();
     RectTransform& rect = *item.rect;
-    // A disabled nested canvas hides its part of the tree.
-    bool hidden = false;
+    // A disabled nested canvas hides its part of the tree. Hidden rectangles still take their
+    // room in a layout group above them, so those are kept (drawing and hitting nothing); other
+    // hidden parts of the tree are left out.
+    bool hidden = item.hidden;
     for (UIBehaviour* part : rect.uiBehaviours())
       if ((part->uiRoles() & UIBehaviour::k_CanvasRole) && part != m_Canvas && !part->enabled()) hidden = true;
-    if (hidden) continue;
+    if (hidden && item.island == k_None) continue;
 
     const auto index = static_cast<std::uint32_t>(m_Nodes.size());
     Node& node = m_Nodes.emplace_back();
@@ -163,6 +169,7 @@ void UiTree::Build() {
     m_SweepNodes.push_back({&transform, transform.worldVersion(), ChildSignature(transform)});
     node.parent = item.parent;
     node.end = index + 1;
+    node.hidden = hidden;
     rect.m_UiSystem = &m_System;
     rect.m_UiTree = m_Slot;
     rect.m_UiNode = index;
@@ -175,11 +182,11 @@ void UiTree::Build() {
       if (!Enabled(*part)) continue;
       const unsigned roles = part->uiRoles();
       m_Parts.push_back({part, roles, index});
-      if ((roles & UIBehaviour::k_CanvasRole) && part != m_Canvas && static_cast<Canvas*>(part)->overrideSorting)
+      if ((roles & UIBehaviour::k_CanvasRole) && part != m_Canvas && static_cast<Canvas*>(part)->overrideSorting && !hidden)
         sortingCanvas = static_cast<Canvas*>(part);
       if (roles & UIBehaviour::k_LayoutGroupRole) hasGroup = true;
       if (roles & (UIBehaviour::k_LayoutGroupRole | UIBehaviour::k_LayoutFitterRole)) node.layoutNode = true;
-      if (roles & UIBehaviour::k_GraphicRole) ++graphics;
+      if ((roles & UIBehaviour::k_GraphicRole) && !hidden) ++graphics;
     }
     node.partCount = static_cast<std::uint32_t>(m_Parts.size()) - node.firstPart;
     node.layoutGroup = hasGroup;
@@ -220,7 +227,7 @@ void UiTree::Build() {
       Entity& child = (*it)->entity();
       if (!child.activeSelf()) continue;
       if (RectTransform* childRect = m_System.RectTransformOf(child))
-        m_Stack.push_back({childRect, index, node.batch, childIsland});
+        m_Stack.push_back({childRect, index, node.batch, childIsland, hidden});
     }
   }
   for (auto i = static_cast<std::uint32_t>(m_Nodes.size()); i-- > 1;) {
@@ -342,6 +349,9 @@ std::uint8_t UiTree::Recompute(std::uint32_t index, bool groupsOnly) {
   return placementChanged ? static_cast<std::uint8_t>(k_Placement) : groupsFlag;
 }
 
+// A pass reads sizes bottom-up and writes them top-down, so what it wrote into a rectangle it read
+// before (a fitter on a group's child, a grid sized by its parent) is only seen by the next pass:
+// the island is laid out again until no layout node's size moves (a few passes at most).
 void UiTree::RunIsland(std::uint32_t island, UiUpdateStats& stats) {
   Island& record = m_Islands[island];
   record.dirty = false;
@@ -351,17 +361,28 @@ void UiTree::RunIsland(std::uint32_t island, UiUpdateStats& stats) {
     for (std::uint32_t p = node.firstPart; p < node.firstPart + node.partCount; ++p)
       if (m_Parts[p].roles & role) call(m_Parts[p].behaviour);
   };
+  const auto inIsland = [&](std::uint32_t i) { return m_Nodes[i].layoutNode && m_Nodes[i].island == island; };
   m_InLayout = true;
-  // Sizes bottom-up (children before parents), then placement top-down.
-  for (std::uint32_t i = end; i-- > first;) {
-    if (!m_Nodes[i].layoutNode || m_Nodes[i].island != island) continue;
-    forEachPart(i, UIBehaviour::k_LayoutGroupRole, [](UIBehaviour* b) { static_cast<LayoutGroup*>(b)->CalculateLayoutInput(); });
-  }
-  for (std::uint32_t i = first; i < end; ++i) {
-    if (!m_Nodes[i].layoutNode || m_Nodes[i].island != island) continue;
-    ++stats.layoutsRun;
-    forEachPart(i, UIBehaviour::k_LayoutFitterRole, [](UIBehaviour* b) { static_cast<ContentSizeFitter*>(b)->SetLayout(); });
-    forEachPart(i, UIBehaviour::k_LayoutGroupRole, [](UIBehaviour* b) { static_cast<LayoutGroup*>(b)->SetLayout(); });
+  for (int pass = 0; pass < k_MaxLayoutPasses; ++pass) {
+    m_LayoutSizes.clear();
+    for (std::uint32_t i = first; i < end; ++i)
+      if (inIsland(i)) m_LayoutSizes.push_back(SizeInputs(*m_Nodes[i].rect));
+    // Sizes bottom-up (children before parents), then placement top-down.
+    for (std::uint32_t i = end; i-- > first;) {
+      if (!inIsland(i)) continue;
+      forEachPart(i, UIBehaviour::k_LayoutGroupRole, [](UIBehaviour* b) { static_cast<LayoutGroup*>(b)->CalculateLayoutInput(); });
+    }
+    for (std::uint32_t i = first; i < end; ++i) {
+      if (!inIsland(i)) continue;
+      ++stats.layoutsRun;
+      forEachPart(i, UIBehaviour::k_LayoutFitterRole, [](UIBehaviour* b) { static_cast<ContentSizeFitter*>(b)->SetLayout(); });
+      forEachPart(i, UIBehaviour::k_LayoutGroupRole, [](UIBehaviour* b) { static_cast<LayoutGroup*>(b)->SetLayout(); });
+    }
+    bool settled = true;
+    std::size_t k = 0;
+    for (std::uint32_t i = first; i < end && settled; ++i)
+      if (inIsland(i)) settled = SizeInputs(*m_Nodes[i].rect) == m_LayoutSizes[k++];
+    if (settled) break;
   }
   m_InLayout = false;
 }

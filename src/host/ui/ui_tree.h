@@ -1,7 +1,8 @@
 #pragma once
 // UiTree: the retained, flattened interface below one root canvas (internal to the UI system).
 //
-// Nodes are the active entities with a RectTransform below the canvas, in depth-first order, so
+// Nodes are the active entities with a RectTransform below the canvas (not under a disabled nested
+// canvas, unless a layout group above still gives them room), in depth-first order, so
 // the subtree of node i is the range [i, end). Each node keeps what it inherits (screen placement,
 // canvas-group state, clip rectangle) and where its graphics sit in the draw data. A change marks a
 // node; the update pass goes through the marks in order and recomputes only marked nodes, passing
@@ -71,6 +72,7 @@ class UiTree {
     const std::uint32_t node = rect.m_UiNode;
     return node < m_Nodes.size() && m_Nodes[node].rect == &rect ? node : k_None;
   }
+  bool IsHidden(std::uint32_t node) const { return m_Nodes[node].hidden; }
   // A RectTransform setter changed node's values.
   void MarkRectChanged(std::uint32_t node);
   void MarkNode(std::uint32_t node, std::uint8_t flags);
@@ -111,6 +113,7 @@ class UiTree {
     bool layoutNode = false;  // has an active layout group or fitter
     bool layoutGroup = false;  // has an active layout group
     bool holdsParts = false;   // it or a node below has an active part
+    bool hidden = false;       // below a disabled nested canvas, kept for a layout: draws nothing
     Derived derived;
   };
   struct Part {
@@ -150,9 +153,17 @@ class UiTree {
     std::uint32_t parent;
     std::uint32_t batch;
     std::uint32_t island;  // the parent's island when the parent has a layout group, else k_None
+    bool hidden;           // below a disabled nested canvas
   };
 
   static std::uint64_t ChildSignature(const Transform& transform);
+  // What a rectangle's size is made from (its parent's size aside).
+  struct SizeInput {
+    glm::vec2 anchorMin, anchorMax, sizeDelta;
+    bool operator==(const SizeInput&) const = default;
+  };
+  static SizeInput SizeInputs(const RectTransform& rect);
+  static constexpr int k_MaxLayoutPasses = 4;
   void WatchLayoutChildren();
   void MarkIsland(std::uint32_t island);
   void ProcessNode(std::uint32_t index, UiSystem::DrawData& data, UiUpdateStats& stats);
@@ -177,6 +188,7 @@ class UiTree {
   std::vector<Island> m_Islands;
   std::vector<Batch> m_Batches;
   std::vector<WalkItem> m_Stack;
+  std::vector<SizeInput> m_LayoutSizes;  // scratch of RunIsland
   std::uint32_t m_Cursor = k_None;  // the node the update pass is at (k_None outside the pass)
   std::uint32_t m_FirstMarked = 0;  // no node before it is marked
   bool m_Marked = true;             // some node is marked

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <sstream>
 
 #include "host/core/transform.h"
@@ -21,8 +22,8 @@
 namespace {
 
 // A canvas with a faded panel holding a self-sizing list (texts, a plain spacer, an element with
-// a minimum height, a bare rectangle), a button with a label and a mask clipping an image; an
-// overlay canvas on top.
+// a minimum height, a hidden one, a bare rectangle), a row of a label and an icon, a button with a
+// label and a mask clipping an image; an overlay canvas on top.
 class IncrementalUpdateTest : public ui_testing::UiTest {
  protected:
   IncrementalUpdateTest() {
@@ -54,6 +55,19 @@ class IncrementalUpdateTest : public ui_testing::UiTest {
     element = &MakeWidget(*list, "Tall", {0, 0, 200, 10}).AddComponent<host::LayoutElement>();
     element->minHeight = 40;
     element->entity().AddComponent<host::Image>();
+    host::Entity& hidden = MakeWidget(*list, "Hidden", {0, 0, 200, 10});  // under a disabled canvas: keeps its room
+    hiddenElement = &hidden.AddComponent<host::LayoutElement>();
+    hiddenElement->minHeight = 15;
+    hidden.AddComponent<host::Image>();
+    hidden.AddComponent<host::Canvas>().set_enabled(false);
+    MakeWidget(*list, "Last", {0, 0, 200, 10}).AddComponent<host::Image>();
+
+    row = &MakeWidget(*panel, "Row", {20, 300, 200, 30});  // a row that leaves its children their sizes
+    auto& rowLayout = row->AddComponent<host::HorizontalLayoutGroup>();
+    rowLayout.childForceExpandWidth = rowLayout.childForceExpandHeight = false;
+    rowLayout.spacing = 5;
+    MakeWidget(*row, "Label", {0, 0, 40, 20}).AddComponent<host::Text>().text = "A wide label";
+    MakeWidget(*row, "Icon", {0, 0, 20, 20}).AddComponent<host::Image>();
 
     button = &MakeWidget(*panel, "Button", {250, 20, 120, 40});
     button->AddComponent<host::Image>();
@@ -78,7 +92,8 @@ class IncrementalUpdateTest : public ui_testing::UiTest {
 
   // Everything the client draws and the event system hits, as text.
  public:
-  std::string Snapshot() {
+  // `probe`: the spacing of the points hit-tested, in pixels.
+  std::string Snapshot(float probe = 25) {
     std::ostringstream out;
     for (const host::UiDrawEntry& e : ui().drawList())
       out << e.graphic->entity().name() << " " << e.rect.x << "," << e.rect.y << " " << e.rect.width << "x"
@@ -87,8 +102,8 @@ class IncrementalUpdateTest : public ui_testing::UiTest {
           << e.clipRect.y << "," << e.clipRect.width << "," << e.clipRect.height << " order " << e.sortingOrder << "\n";
     for (const host::UiCanvasBatch& b : ui().canvasBatches())
       out << "batch " << b.canvas->entity().name() << " " << b.firstEntry << "+" << b.entryCount << "\n";
-    for (float x = 5; x < 800; x += 25)
-      for (float y = 5; y < 600; y += 25) {
+    for (float x = 5; x < 800; x += probe)
+      for (float y = 5; y < 600; y += probe) {
         const host::RaycastResult hit = ui().Raycast({x, y});
         if (hit.isValid()) out << x << "," << y << " " << hit.entity->name() << "\n";
       }
@@ -99,10 +114,10 @@ class IncrementalUpdateTest : public ui_testing::UiTest {
     return MakeWidget(parent, name, r);
   }
 
-  host::Entity *canvas, *panel, *list, *spacer, *plain, *button, *mask, *overlay;
+  host::Entity *canvas, *panel, *list, *spacer, *plain, *row, *button, *mask, *overlay;
   host::CanvasGroup* group;
   host::VerticalLayoutGroup* layout;
-  host::LayoutElement* element;
+  host::LayoutElement *element, *hiddenElement;
   std::vector<host::Text*> items;
   host::Image* popup;
 };
@@ -161,6 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"TextInLayoutGrows", [](Fixture& t) { t.items[0]->text = "A longer item\nover two lines"; }},
         ChangeCase{"LayoutSpacing", [](Fixture& t) { t.layout->spacing = 12; }},
         ChangeCase{"LayoutElementMinimum", [](Fixture& t) { t.element->minHeight = 70; }},
+        ChangeCase{"HiddenLayoutChildResized", [](Fixture& t) { t.hiddenElement->minHeight = 45; }},
+        ChangeCase{"FitterAddedToALayoutChild",  // the row reads the label's width before the fitter sets it
+                   [](Fixture& t) {
+                     t.row->transform().GetChild(0)->entity().AddComponent<host::ContentSizeFitter>().horizontalFit =
+                         host::FitMode::PreferredSize;
+                   }},
         ChangeCase{"LayoutChildResizedByCode", [](Fixture& t) { t.items[0]->rectTransform().set_sizeDelta({120, 50}); }},
         ChangeCase{"MaskMoved", [](Fixture& t) { RectOf(t.mask).set_anchoredPosition({200, 280}); }},
         ChangeCase{"MaskDisabled", [](Fixture& t) { t.mask->GetComponent<host::RectMask2D>()->set_enabled(false); }},
@@ -207,6 +228,112 @@ TEST_F(IncrementalUpdateTest, AStillInterfaceCostsNoWorkAndAChangeOnlyWhatItTouc
   ui().Rebuild();
   EXPECT_EQ(ui().lastUpdateStats().layoutsRun, 0u);
   EXPECT_EQ(ui().lastUpdateStats().treesRebuilt, 0u);
+}
+
+// Random edits of every kind on a growing, shrinking interface (a fixed seed, so a failure repeats):
+// after each frame the interface must be what building it from scratch gives, and building it
+// from scratch twice must give the same (layouts settle).
+TEST_F(IncrementalUpdateTest, RandomEditsGiveWhatAFullRebuildGives) {
+  std::mt19937 random(20240611);
+  const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const auto coin = [&] { return pick(2) == 0; };
+  std::vector<host::Entity*> entities{canvas, overlay};
+  std::vector<host::ObjectHandle> handles{canvas->handle(), overlay->handle()};
+  const auto isCanvasRoot = [&](const host::Entity* e) { return e == canvas || e == overlay; };
+  int created = 0;
+  using Edit = std::function<void(host::Entity&)>;
+  const std::vector<Edit> edits{
+      [&](host::Entity& e) {  // a new widget of some kind
+        host::Entity& n = MakeWidget(e, "New" + std::to_string(created++),
+                                     {float(pick(300)), float(pick(300)), float(20 + pick(200)), float(20 + pick(200))});
+        const int kind = pick(4);
+        if (kind == 0) n.AddComponent<host::Image>();
+        if (kind == 1) n.AddComponent<host::Text>().text = "t" + std::to_string(pick(100));
+        if (kind == 2) n.AddComponent<host::Button>();
+        entities.push_back(&n);
+        handles.push_back(n.handle());
+      },
+      [&](host::Entity& e) { if (!isCanvasRoot(&e) && pick(3) == 0) host::Destroy(e); },
+      [&](host::Entity& e) { if (!isCanvasRoot(&e)) e.SetActive(!e.activeSelf()); },
+      [&](host::Entity& e) { e.GetComponent<host::RectTransform>()->set_anchoredPosition({float(pick(300)), float(pick(300))}); },
+      [&](host::Entity& e) { e.transform().set_localScale({0.5f + pick(3) * 0.25f, 1, 1}); },
+      [&](host::Entity& e) { if (!isCanvasRoot(&e)) e.transform().set_localEulerAngles({0, 0, float(pick(4) * 15)}); },
+      [&](host::Entity& e) { if (!isCanvasRoot(&e)) e.transform().SetSiblingIndex(pick(4)); },
+      [&](host::Entity& e) {
+        host::Entity& parent = *entities[static_cast<std::size_t>(pick(static_cast<int>(entities.size())))];
+        if (!isCanvasRoot(&e) && !parent.transform().IsChildOf(e.transform())) e.transform().SetParent(&parent.transform(), false);
+      },
+      [&](host::Entity& e) { if (auto* image = e.GetComponent<host::Image>()) image->color = {pick(4) / 3.0f, 1, 1, pick(4) / 3.0f}; },
+      [&](host::Entity& e) { if (auto* image = e.GetComponent<host::Image>()) image->raycastTarget = !image->raycastTarget; },
+      [&](host::Entity& e) {
+        auto* g = e.GetComponent<host::CanvasGroup>();
+        if (!g) g = &e.AddComponent<host::CanvasGroup>();
+        g->alpha = pick(4) / 3.0f;
+        g->blocksRaycasts = coin();
+        g->interactable = coin();
+      },
+      [&](host::Entity& e) {
+        if (isCanvasRoot(&e) || e.GetComponent<host::LayoutGroup>()) return;
+        if (coin()) {
+          auto& line = e.AddComponent<host::VerticalLayoutGroup>();
+          line.childControlHeight = coin();
+          line.spacing = float(pick(10));
+        } else {
+          auto& grid = e.AddComponent<host::GridLayoutGroup>();
+          grid.cellSize = {30, 20};
+          grid.constraint = host::GridConstraint::FixedColumnCount;
+        }
+      },
+      [&](host::Entity& e) {
+        if (auto* line = e.GetComponent<host::VerticalLayoutGroup>()) line->spacing = float(pick(20));
+        else if (auto* grid = e.GetComponent<host::GridLayoutGroup>()) grid->cellSize = {float(10 + pick(40)), 20};
+      },
+      [&](host::Entity& e) { if (auto* text = e.GetComponent<host::Text>()) text->text = std::string(pick(20), 'x') + (coin() ? "\nab" : ""); },
+      [&](host::Entity& e) {
+        if (!isCanvasRoot(&e) && !e.GetComponent<host::ContentSizeFitter>())
+          e.AddComponent<host::ContentSizeFitter>().verticalFit = host::FitMode::PreferredSize;
+      },
+      [&](host::Entity& e) {
+        if (auto* mask = e.GetComponent<host::RectMask2D>()) mask->set_enabled(!mask->enabled());
+        else if (!isCanvasRoot(&e)) e.AddComponent<host::RectMask2D>();
+      },
+      [&](host::Entity& e) {
+        if (isCanvasRoot(&e)) return;
+        auto* nested = e.GetComponent<host::Canvas>();
+        if (!nested) nested = &e.AddComponent<host::Canvas>();
+        if (coin()) nested->set_enabled(!nested->enabled());
+        nested->overrideSorting = coin();
+        nested->sortingOrder = pick(5) - 2;
+      },
+      [&](host::Entity& e) { if (auto* c = e.GetComponent<host::Canvas>()) c->sortingOrder = pick(5) - 2; },
+      [&](host::Entity& e) {
+        auto* element = e.GetComponent<host::LayoutElement>();
+        if (!element && !isCanvasRoot(&e)) element = &e.AddComponent<host::LayoutElement>();
+        if (element) element->minHeight = float(pick(50));
+      },
+      [&](host::Entity& e) { if (auto* b = e.GetComponent<host::Button>()) b->set_interactable(!b->interactable()); },
+  };
+  for (int step = 0; step < 300; ++step) {
+    for (std::size_t i = entities.size(); i-- > 0;)
+      if (!host::Object::IsLive(handles[i])) {
+        entities.erase(entities.begin() + static_cast<std::ptrdiff_t>(i));
+        handles.erase(handles.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+    const int edit = pick(static_cast<int>(edits.size()));
+    host::Entity& target = *entities[static_cast<std::size_t>(pick(static_cast<int>(entities.size())))];
+    const std::string where = "step " + std::to_string(step) + ", edit " + std::to_string(edit) + " on " + target.name();
+    edits[static_cast<std::size_t>(edit)](target);
+    Step();
+    ui().Rebuild();
+    const std::string updated = Snapshot(50);
+    ui().MarkChanged();
+    ui().Rebuild();
+    const std::string rebuilt = Snapshot(50);
+    ui().MarkChanged();
+    ui().Rebuild();
+    ASSERT_EQ(FirstDifference(rebuilt, Snapshot(50)), "") << where << ": rebuilt twice";
+    ASSERT_EQ(FirstDifference(updated, rebuilt), "") << where << ": updated vs rebuilt";
+  }
 }
 
 }  // namespace
