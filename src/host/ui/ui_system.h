@@ -92,8 +92,7 @@ struct UiUpdateStats {
 // The screen box a draw entry is hit in, clipped (internal); an empty box (lo > hi) is never hit.
 struct UiHitBox {
   glm::vec2 lo{1.0f}, hi{0.0f};
-  // Branch-free, so the hit test's scan runs straight through.
-  bool Contains(glm::vec2 p) const { return (p.x >= lo.x) & (p.y >= lo.y) & (p.x <= hi.x) & (p.y <= hi.y); }
+  bool Contains(glm::vec2 p) const { return p.x >= lo.x && p.y >= lo.y && p.x <= hi.x && p.y <= hi.y; }
   bool hittable() const { return lo.x <= hi.x; }
 };
 
