@@ -2,20 +2,19 @@
 // UiTree: the retained, flattened interface below one root canvas (internal to the UI system).
 //
 // Nodes are the active entities with a RectTransform below the canvas (not under a disabled nested
-// canvas, unless a layout group above still gives them room), in depth-first order, so
-// the subtree of node i is the range [i, end). Each node keeps what it inherits (screen placement,
+// canvas, unless a layout group above still gives them room), in depth-first order, so the
+// subtree of node i is the range [i, end). Each node keeps what it inherits (screen placement,
 // canvas-group state, clip rectangle) and where its graphics sit in the draw data. A change marks a
 // node; the update pass goes through the marks in order and recomputes only marked nodes, passing
 // the mark on to the children only when what they inherit really changed.
 //
-// A tree is built anew (Build) when its shape changes: parts enabled, disabled, added or destroyed,
-// entities holding parts activated or deactivated (their hooks say so), or a child added, removed
-// or reordered, a child of a layout group without parts activated,
-// deactivated or given components (the sweep notices), a RectTransform destroyed (it tells in its
-// destructor, before its memory goes). Otherwise Sweep compares, per node, the
-// Transform's version (scale and rotation) and a signature of its children, and asks the parts
-// with plain fields whether they changed: contiguous records, and a cache line or two per object,
-// fetched ahead.
+// A tree is built anew (Build) when its shape changes. Hooks say so when parts are enabled,
+// disabled, added or destroyed (entities holding parts activated or deactivated among them) and
+// when a RectTransform is destroyed (in its destructor, before its memory goes). The sweep notices
+// a child added, removed or reordered, and a child of a layout group that holds no parts activated,
+// deactivated or given components. Otherwise Sweep compares, per node, the Transform's version
+// (scale and rotation) and a signature of its children, and asks the parts with plain fields
+// whether they changed: contiguous records, and a cache line or two per object, fetched ahead.
 //
 // Layout islands: a layout group or fitter and the layout nodes whose sizes feed it (children of
 // a group that are groups or fitters themselves) are laid out together, and only when something
