@@ -1,6 +1,7 @@
 #pragma once
-// Counts heap allocations made through operator new in a benchmark binary that links
-// drakeward_bench_support, so steady-state loops can report (and be checked for) zero allocations.
+// Counts every heap allocation (malloc and its relatives, which operator new goes through) in a
+// benchmark binary that links drakeward_bench_support, so steady-state loops can report (and be
+// checked for) zero allocations, the libraries' own included.
 
 #include <cstdint>
 

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/utilities/poolable.h"
@@ -59,9 +60,10 @@ struct SampleLevel {
   }
 
   // What a wave does for one spawn instruction.
-  Agent& Spawn(int index) {
-    AgentConfiguration& kind = *kinds[static_cast<std::size_t>(index) % kinds.size()];
-    Node& node = *nodes[static_cast<std::size_t>(index / 2) % nodes.size()];
+  Agent& Spawn(int index) { return Spawn(index, index / 2); }
+  Agent& Spawn(int kindIndex, int nodeIndex) {
+    AgentConfiguration& kind = *kinds[static_cast<std::size_t>(kindIndex) % kinds.size()];
+    Node& node = *nodes[static_cast<std::size_t>(nodeIndex) % nodes.size()];
     host::Entity& entity = Core::Utilities::Poolable::TryGetPoolable(kind.agentPrefab->entity());
     Agent& agent = *entity.GetComponent<Agent>();
     agent.transform().set_position(node.GetRandomPointInNodeArea());
@@ -77,24 +79,45 @@ struct SampleLevel {
 void BM_ThousandAgentsWalking(benchmark::State& state) {
   const int target = static_cast<int>(state.range(0));
   SampleLevel sample;
+  // Half grunts, half wyverns, and each one that reaches the base is replaced by one of its kind (so
+  // the faster kind does not drain the other's pool).
+  std::vector<Agent*> agents;
+  std::vector<std::size_t> gone;  // first every slot whose agent left, then their replacements: the
+                                  // pool may hand out the agent of a slot not looked at yet
+  gone.reserve(static_cast<std::size_t>(target));
+  std::vector<bool> replaced(static_cast<std::size_t>(target), false);
   int spawned = 0;
+  for (int i = 0; i < target; ++i) agents.push_back(&sample.Spawn(i % 2, spawned++));
   const auto refill = [&] {
-    while (sample.level->numberOfEnemies() < target) sample.Spawn(spawned++);
+    gone.clear();
+    for (std::size_t i = 0; i < agents.size(); ++i)
+      if (!agents[i]->entity().activeInHierarchy()) gone.push_back(i);
+    for (const std::size_t i : gone) {
+      agents[i] = &sample.Spawn(static_cast<int>(i % 2), spawned++);
+      replaced[i] = true;
+    }
   };
-  refill();
-  for (int i = 0; i < 120; ++i) sample.engine.Step(k_Frame);  // paths planned, everyone walking
+  // Warm up until every slot's first agent has reached the base: from then on each arrival is a
+  // pooled agent's next life, as in a long level (a first life grows the lists it joins).
+  int warmup = 0;
+  while (std::find(replaced.begin(), replaced.end(), false) != replaced.end() && warmup < 10000) {
+    sample.engine.Step(k_Frame);
+    refill();
+    ++warmup;
+  }
 
   const int before = spawned;
   bench_support::AllocationScope allocations;
   for (auto _ : state) {
     sample.engine.Step(k_Frame);
-    refill();  // agents that reached the base are replaced from the pool
+    refill();
   }
   state.counters["agents"] = static_cast<double>(sample.level->numberOfEnemies());
   state.counters["arrivedPerFrame"] =
       static_cast<double>(spawned - before) / static_cast<double>(state.iterations());
   state.counters["allocationsPerFrame"] =
       static_cast<double>(allocations.count()) / static_cast<double>(state.iterations());
+  state.counters["warmupFrames"] = warmup;
 }
 BENCHMARK(BM_ThousandAgentsWalking)
     ->ArgNames({"agents"})

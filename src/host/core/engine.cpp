@@ -157,7 +157,9 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunPendingStarts() {
-  std::vector<Behaviour*> pending;
+  // The two lists trade places, keeping their storage (a pooled object's behaviours come back here).
+  std::vector<Behaviour*>& pending = m_StartingNow;
+  pending.clear();
   pending.swap(m_PendingStart);
   for (Behaviour* behaviour : pending) {
     if (behaviour == nullptr) continue;
@@ -168,11 +170,7 @@ void Engine::RunPendingStarts() {
     m_Active.push_back(behaviour);
     Guarded(*behaviour, "Start", [&] { behaviour->Start(); });
   }
-  // Keep the buffer's capacity for the next frame.
-  if (m_PendingStart.empty()) {
-    pending.clear();
-    m_PendingStart.swap(pending);
-  }
+  pending.clear();
 }
 
 template <typename Hook>

@@ -148,6 +148,7 @@ class Engine {
   std::size_t m_ActiveHoles = 0;
   int m_WalkDepth = 0;
   std::vector<Behaviour*> m_PendingStart;
+  std::vector<Behaviour*> m_StartingNow;  // the pending list being started (see RunPendingStarts)
 
   std::vector<ObjectHandle> m_DestroyQueue;
 

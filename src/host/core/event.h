@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "host/core/object.h"
@@ -67,7 +68,13 @@ class Event {
     auto& listeners = Mutable();
     std::erase_if(listeners, [&](const Listener& l) { return l.token == token.id; });
   }
-  void Clear() { m_Listeners.reset(); }
+  // Keeps the list's storage when no raise holds it, so a pooled object that clears and subscribes
+  // again every life allocates nothing.
+  void Clear() {
+    if (m_Listeners && m_Listeners.use_count() == 1) m_Listeners->clear();
+    else if (m_Listeners && !m_Spare) m_Spare = std::move(m_Listeners);
+    else m_Listeners.reset();
+  }
 
   bool HasListeners() const { return m_Listeners && !m_Listeners->empty(); }
   std::size_t listenerCount() const { return m_Listeners ? m_Listeners->size() : 0; }
@@ -116,10 +123,26 @@ class Event {
     return listener;
   }
 
-  // The list to change: shared with a raise in progress, it is copied first (copy on write).
+  // The list to change: shared with a raise in progress, it is copied first (copy on write), into
+  // the spare list when there is one free, so that listeners leaving during raises (the common case)
+  // cost no allocation once both lists have grown.
   std::vector<Listener>& Mutable() {
-    if (!m_Listeners) m_Listeners = std::make_shared<std::vector<Listener>>();
-    else if (m_Listeners.use_count() > 1) m_Listeners = std::make_shared<std::vector<Listener>>(*m_Listeners);
+    const bool spareFree = m_Spare && m_Spare.use_count() == 1;
+    if (!m_Listeners) {
+      if (spareFree) {
+        m_Listeners = std::move(m_Spare);
+        m_Listeners->clear();
+      } else {
+        m_Listeners = std::make_shared<std::vector<Listener>>();
+      }
+    } else if (m_Listeners.use_count() > 1) {
+      if (spareFree) {
+        *m_Spare = *m_Listeners;
+        std::swap(m_Listeners, m_Spare);  // the raise's list becomes the spare once the raise ends
+      } else {
+        m_Spare = std::exchange(m_Listeners, std::make_shared<std::vector<Listener>>(*m_Listeners));
+      }
+    }
     return *m_Listeners;
   }
   void DropDestroyed() {
@@ -128,6 +151,7 @@ class Event {
   }
 
   std::shared_ptr<std::vector<Listener>> m_Listeners;
+  std::shared_ptr<std::vector<Listener>> m_Spare;  // a second list to copy into (see Mutable)
   static inline std::uint64_t s_NextToken = 0;
 };
 

@@ -14,7 +14,7 @@ physics::Pose WorldPose(const Transform& transform) { return {transform.position
 }  // namespace
 
 Collider::~Collider() {
-  if (m_System != nullptr) m_System->Remove(*this);
+  if (m_Owner != nullptr) m_Owner->Release(*this);
 }
 
 void Collider::set_isTrigger(bool isTrigger) {

@@ -57,8 +57,10 @@ class Collider : public Behaviour {
   friend class Physics;
 
   bool m_IsTrigger = false;
-  // Physics world state, kept by the PhysicsSystem.
-  PhysicsSystem* m_System = nullptr;
+  // Physics world state, kept by the PhysicsSystem. A disabled collider keeps its world slot
+  // (switched off) so that enabling it again, as pools do every life, makes nothing new.
+  PhysicsSystem* m_System = nullptr;  // while in the world
+  PhysicsSystem* m_Owner = nullptr;   // while it has a world slot, in the world or not
   physics::ColliderId m_Id;
   int m_SystemIndex = -1;
   Ref<Rigidbody> m_Body;

@@ -32,8 +32,12 @@ PhysicsSystem::PhysicsSystem() = default;
 
 PhysicsSystem::~PhysicsSystem() {
   // Components outliving the system (never in a normal teardown) must not call back into it.
-  for (Collider* collider : m_Colliders) collider->m_System = nullptr;
-  for (Rigidbody* body : m_Bodies) body->m_System = nullptr;
+  for (auto* list : {&m_Colliders, &m_ParkedColliders}) {
+    for (Collider* collider : *list) collider->m_System = collider->m_Owner = nullptr;
+  }
+  for (auto* list : {&m_Bodies, &m_ParkedBodies}) {
+    for (Rigidbody* body : *list) body->m_System = body->m_Owner = nullptr;
+  }
 }
 
 PhysicsSystem& PhysicsSystem::Of(Engine& engine) {
@@ -73,50 +77,98 @@ Rigidbody* PhysicsSystem::FindBody(const Collider& collider) {
 
 void PhysicsSystem::Add(Collider& collider) {
   if (collider.m_System != nullptr) return;
+  if (collider.m_Owner != nullptr && collider.m_Owner != this) collider.m_Owner->Release(collider);
   const Transform& t = collider.transform();
   Rigidbody* body = FindBody(collider);
   if (body != nullptr && body->transform().worldVersion() != body->m_SyncedVersion) TakePose(*body);
+  const physics::Pose pose = WorldPose(t);
+  const glm::vec3 scale = t.lossyScale();
+  const int layer = collider.entity().layer();
+  const physics::BodyId bodyId = body != nullptr ? body->m_Id : physics::BodyId{};
+  if (collider.m_Owner == this && m_World.IsValid(collider.m_Id)) {
+    // Back from being disabled: the slot is brought up to date while still off, then switched on.
+    SwapRemove(m_ParkedColliders, collider);
+    const physics::ColliderId id = collider.m_Id;
+    if (m_World.GetColliderBody(id) != bodyId) m_World.SetColliderBody(id, bodyId);
+    m_World.SetColliderLayer(id, layer);
+    m_World.SetColliderTrigger(id, collider.m_IsTrigger);
+    m_World.SetColliderShape(id, collider.shape(), scale);
+    m_World.SetColliderPose(id, pose);
+    m_World.SetColliderEnabled(id, true);
+  } else {
+    collider.m_Id = m_World.AddCollider({.shape = collider.shape(),
+                                         .pose = pose,
+                                         .scale = scale,
+                                         .body = bodyId,
+                                         .layer = layer,
+                                         .isTrigger = collider.m_IsTrigger,
+                                         .userData = &collider});
+    collider.m_Owner = this;
+  }
   collider.m_System = this;
   collider.m_SystemIndex = static_cast<int>(m_Colliders.size());
   m_Colliders.push_back(&collider);
   collider.m_Body = body;
   collider.m_SyncedParent = t.parent();
   collider.m_SyncedVersion = t.worldVersion();
-  collider.m_SyncedScale = t.lossyScale();
-  collider.m_SyncedLayer = collider.entity().layer();
-  collider.m_Id = m_World.AddCollider({.shape = collider.shape(),
-                                       .pose = WorldPose(t),
-                                       .scale = collider.m_SyncedScale,
-                                       .body = body != nullptr ? body->m_Id : physics::BodyId{},
-                                       .layer = collider.m_SyncedLayer,
-                                       .isTrigger = collider.m_IsTrigger,
-                                       .userData = &collider});
+  collider.m_SyncedScale = scale;
+  collider.m_SyncedLayer = layer;
 }
 
 void PhysicsSystem::Remove(Collider& collider) {
   if (collider.m_System != this) return;
-  if (m_World.IsValid(collider.m_Id)) m_World.RemoveCollider(collider.m_Id);
+  if (m_World.IsValid(collider.m_Id)) {
+    m_World.SetColliderEnabled(collider.m_Id, false);
+    m_World.ForgetIgnoredCollisions(collider.m_Id);
+  }
   SwapRemove(m_Colliders, collider);
+  collider.m_SystemIndex = static_cast<int>(m_ParkedColliders.size());
+  m_ParkedColliders.push_back(&collider);
   collider.m_System = nullptr;
+  collider.m_Body.Reset();
+}
+
+void PhysicsSystem::Release(Collider& collider) {
+  if (collider.m_Owner != this) return;
+  SwapRemove(m_Colliders, collider);
+  SwapRemove(m_ParkedColliders, collider);
+  if (m_World.IsValid(collider.m_Id)) m_World.RemoveCollider(collider.m_Id);
+  collider.m_System = collider.m_Owner = nullptr;
   collider.m_Id = {};
   collider.m_Body.Reset();
 }
 
 void PhysicsSystem::Add(Rigidbody& body) {
   if (body.m_System != nullptr) return;
+  if (body.m_Owner != nullptr && body.m_Owner != this) body.m_Owner->Release(body);
   const Transform& t = body.transform();
+  if (body.m_Owner == this && m_World.IsValid(body.m_Id)) {
+    // Back from being disabled: settings changed meanwhile are applied while the body is still off.
+    SwapRemove(m_ParkedBodies, body);
+    const physics::BodyId id = body.m_Id;
+    m_World.SetBodyKinematic(id, body.m_IsKinematic);
+    m_World.SetBodyMass(id, body.m_Mass);
+    m_World.SetBodyUseGravity(id, body.m_UseGravity);
+    m_World.SetBodyFreezeRotation(id, body.m_FreezeRotation);
+    m_World.SetBodyPose(id, WorldPose(t));
+    m_World.SetBodyVelocity(id, body.m_Velocity);
+    m_World.SetBodyAngularVelocity(id, body.m_AngularVelocity);
+    m_World.SetBodyEnabled(id, true);
+  } else {
+    body.m_Id = m_World.AddBody({.pose = WorldPose(t),
+                                 .mass = body.m_Mass,
+                                 .velocity = body.m_Velocity,
+                                 .isKinematic = body.m_IsKinematic,
+                                 .useGravity = body.m_UseGravity,
+                                 .freezeRotation = body.m_FreezeRotation,
+                                 .userData = &body});
+    m_World.SetBodyAngularVelocity(body.m_Id, body.m_AngularVelocity);
+    body.m_Owner = this;
+  }
   body.m_System = this;
   body.m_SystemIndex = static_cast<int>(m_Bodies.size());
   m_Bodies.push_back(&body);
   body.m_SyncedVersion = t.worldVersion();
-  body.m_Id = m_World.AddBody({.pose = WorldPose(t),
-                               .mass = body.m_Mass,
-                               .velocity = body.m_Velocity,
-                               .isKinematic = body.m_IsKinematic,
-                               .useGravity = body.m_UseGravity,
-                               .freezeRotation = body.m_FreezeRotation,
-                               .userData = &body});
-  m_World.SetBodyAngularVelocity(body.m_Id, body.m_AngularVelocity);
   ReattachColliders(body.entity());
 }
 
@@ -125,10 +177,28 @@ void PhysicsSystem::Remove(Rigidbody& body) {
   if (m_World.IsValid(body.m_Id)) {
     body.m_Velocity = m_World.GetBodyVelocity(body.m_Id);
     body.m_AngularVelocity = m_World.GetBodyAngularVelocity(body.m_Id);
-    m_World.RemoveBody(body.m_Id);  // its colliders stay behind as static ones
+    m_World.SetBodyEnabled(body.m_Id, false);  // its colliders leave the world with it...
   }
   SwapRemove(m_Bodies, body);
+  body.m_SystemIndex = static_cast<int>(m_ParkedBodies.size());
+  m_ParkedBodies.push_back(&body);
   body.m_System = nullptr;
+  if (body.IsAlive()) ReattachColliders(body.entity());  // ...and the active ones come back on another
+}
+
+void PhysicsSystem::Release(Rigidbody& body) {
+  if (body.m_Owner != this) return;
+  const bool wasInWorld = body.m_System == this;
+  SwapRemove(m_Bodies, body);
+  SwapRemove(m_ParkedBodies, body);
+  if (m_World.IsValid(body.m_Id)) {
+    if (wasInWorld) {
+      body.m_Velocity = m_World.GetBodyVelocity(body.m_Id);
+      body.m_AngularVelocity = m_World.GetBodyAngularVelocity(body.m_Id);
+    }
+    m_World.RemoveBody(body.m_Id);  // its colliders stay behind as static ones
+  }
+  body.m_System = body.m_Owner = nullptr;
   body.m_Id = {};
   if (body.IsAlive()) ReattachColliders(body.entity());
 }
@@ -137,7 +207,8 @@ void PhysicsSystem::ReattachColliders(Entity& root) {
   m_Scratch.clear();
   root.GetComponentsInChildren(m_Scratch);
   for (Collider* collider : m_Scratch) {
-    if (collider->m_System != this) continue;
+    // A collider of an entity going inactive is about to be disabled itself: it needs no new body.
+    if (collider->m_System != this || !collider->entity().activeInHierarchy()) continue;
     Rigidbody* body = FindBody(*collider);
     if (body == collider->m_Body.Get() && (body == nullptr || m_World.GetColliderBody(collider->m_Id) == body->m_Id)) {
       continue;

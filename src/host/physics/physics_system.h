@@ -50,12 +50,16 @@ class PhysicsSystem final : public EngineSystem {
   int colliderCount() const { return static_cast<int>(m_Colliders.size()); }
   int bodyCount() const { return static_cast<int>(m_Bodies.size()); }
 
-  // Registration, called by Collider and Rigidbody as they enter and leave the world.
+  // Registration, called by Collider and Rigidbody as they enter and leave the world. Leaving (being
+  // disabled) switches the component's world slot off and keeps it for its next Add, which only
+  // brings it up to date; Release, when the component is destroyed, gives the slot back.
   void Add(Collider& collider);
   void Remove(Collider& collider);
+  void Release(Collider& collider);
   void Add(Rigidbody& body);
   void Remove(Rigidbody& body);
-  // Re-finds the body of every collider under `root` (a body came or went there).
+  void Release(Rigidbody& body);
+  // Re-finds the body of every active collider under `root` (a body came or went there).
   void ReattachColliders(Entity& root);
   // Re-reads a collider's shape, trigger flag or body.
   void Refresh(Collider& collider);
@@ -86,8 +90,10 @@ class PhysicsSystem final : public EngineSystem {
 
   physics::PhysicsWorld m_World;
   physics::ContactEvents m_Events;
-  std::vector<Collider*> m_Colliders;
+  std::vector<Collider*> m_Colliders;  // in the world
   std::vector<Rigidbody*> m_Bodies;
+  std::vector<Collider*> m_ParkedColliders;  // disabled, keeping their world slots
+  std::vector<Rigidbody*> m_ParkedBodies;
   struct Receiver {
     Behaviour* behaviour;
     ObjectHandle handle;  // a callback may destroy a later receiver

@@ -25,7 +25,7 @@ void Rigidbody::Register(TypeRegistry& registry) {
 }
 
 Rigidbody::~Rigidbody() {
-  if (m_System != nullptr) m_System->Remove(*this);
+  if (m_Owner != nullptr) m_Owner->Release(*this);
 }
 
 void Rigidbody::set_isKinematic(bool isKinematic) {

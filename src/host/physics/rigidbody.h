@@ -80,8 +80,9 @@ class Rigidbody : public Behaviour {
   glm::vec3 m_Velocity{0.0f};
   glm::vec3 m_AngularVelocity{0.0f};
 
-  // Physics world state, kept by the PhysicsSystem.
-  PhysicsSystem* m_System = nullptr;
+  // Physics world state, kept by the PhysicsSystem; a disabled body keeps its (switched off) slot.
+  PhysicsSystem* m_System = nullptr;  // while in the world
+  PhysicsSystem* m_Owner = nullptr;   // while it has a world slot
   physics::BodyId m_Id;
   int m_SystemIndex = -1;
   std::uint64_t m_SyncedVersion = 0;

@@ -119,6 +119,61 @@ TEST_F(ContactsTest, LeavingTheWorldEndsPairsWithoutExitAndComingBackEntersAgain
   }
 }
 
+// Pools switch their objects off and on every life: what changed while an agent was away (where it
+// is, its size, its layer, its body) holds once it is back, and the pair it ignored is forgotten.
+TEST_F(ContactsTest, AnAgentSwitchedOffComesBackAsItNowIs) {
+  const struct {
+    const char* name;
+    void (*whileAway)(host::Entity& agent, host::Entity& zone);
+    Strings expected;
+  } cases[] = {
+      {"moved in", [](host::Entity& agent, host::Entity&) { agent.transform().set_position({0.5f, 0, 0}); },
+       {"enter Agent"}},
+      {"grown", [](host::Entity& agent, host::Entity&) { agent.GetComponent<host::SphereCollider>()->set_radius(5); },
+       {"enter Agent"}},
+      {"moved in on an ignored layer",
+       [](host::Entity& agent, host::Entity&) {
+         host::Physics::IgnoreLayerCollision(3, 0);
+         agent.set_layer(3);
+         agent.transform().set_position({0.5f, 0, 0});
+       },
+       {}},
+      {"moved in without its body",
+       [](host::Entity& agent, host::Entity&) {
+         host::DestroyImmediate(agent.GetComponent<host::Rigidbody>());
+         agent.transform().set_position({0.5f, 0, 0});
+       },
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RestartEngine();
+    host::Entity& agent = Place("Agent", {5, 0, 0});
+    AddBody(agent, Body::Kinematic);
+    host::SphereCollider& collider = AddSphere(agent, 0.5f);
+    ContactJournal& zone = Ball("Zone", {0, 0, 0}, 0.5f, true, Body::None);
+    host::Physics::IgnoreCollision(collider, *zone.GetComponent<host::Collider>());
+    FixedSteps(1);
+    agent.SetActive(false);
+    c.whileAway(agent, zone.entity());
+    agent.SetActive(true);
+    FixedSteps(1);
+    EXPECT_EQ(zone.events, c.expected);
+  }
+  // Destroyed while switched off: nothing is left behind to touch.
+  RestartEngine();
+  host::Entity& agent = Place("Agent", {0.5f, 0, 0});
+  AddBody(agent, Body::Kinematic);
+  AddSphere(agent, 0.5f);
+  ContactJournal& zone = Ball("Zone", {0, 0, 0}, 0.5f, true, Body::None);
+  agent.SetActive(false);
+  host::DestroyImmediate(&agent);
+  FixedSteps(1);
+  EXPECT_EQ(zone.events, Strings{});
+  EXPECT_EQ(host::PhysicsSystem::Of(*engine).world().colliderCount(), 1);
+  EXPECT_EQ(host::PhysicsSystem::Of(*engine).world().bodyCount(), 0);
+}
+
 // Destroys whatever enters it, at once.
 class Shredder : public host::Behaviour {
  public:

@@ -15,11 +15,13 @@ namespace host::physics {
 struct BoxShape {
   glm::vec3 center{0.0f};
   glm::vec3 size{1.0f};
+  friend bool operator==(const BoxShape&, const BoxShape&) = default;
 };
 
 struct SphereShape {
   glm::vec3 center{0.0f};
   float radius = 0.5f;
+  friend bool operator==(const SphereShape&, const SphereShape&) = default;
 };
 
 // The capsule's long axis in the collider frame (the values scene data uses).
@@ -30,6 +32,7 @@ struct CapsuleShape {
   float radius = 0.5f;
   float height = 2.0f;
   CapsuleDirection direction = CapsuleDirection::Y;
+  friend bool operator==(const CapsuleShape&, const CapsuleShape&) = default;
 };
 
 using ColliderShape = std::variant<BoxShape, SphereShape, CapsuleShape>;

@@ -75,6 +75,12 @@ bool PhysicsWorld::IsCollisionIgnored(ColliderId a, ColliderId b) const {
   return state.ignoredPairs.contains(PairKey(a.index, b.index));
 }
 
+void PhysicsWorld::ForgetIgnoredCollisions(ColliderId collider) {
+  WorldState& state = *m_State;
+  state.Collider(collider, "PhysicsWorld::ForgetIgnoredCollisions");
+  state.ForgetIgnoredPairs(collider.index);
+}
+
 int PhysicsWorld::bodyCount() const { return m_State->liveBodies; }
 
 int PhysicsWorld::colliderCount() const { return m_State->liveColliders; }

@@ -70,7 +70,7 @@ class PhysicsWorld {
   ColliderId AddCollider(const ColliderDef& def);
   void RemoveCollider(ColliderId collider);
   bool IsValid(ColliderId collider) const;
-  void SetColliderShape(ColliderId collider, const ColliderShape& shape, const glm::vec3& scale);
+  void SetColliderShape(ColliderId collider, const ColliderShape& shape, const glm::vec3& scale);  // no-op when unchanged
   ScaledShape GetColliderShape(ColliderId collider) const;  // in world units
   Pose GetColliderPose(ColliderId collider) const;          // the collider frame's world pose
   void SetColliderPose(ColliderId collider, const Pose& pose);
@@ -92,6 +92,8 @@ class PhysicsWorld {
   void SetLayerCollision(int a, int b, bool collides);
   void IgnoreCollision(ColliderId a, ColliderId b, bool ignore = true);
   bool IsCollisionIgnored(ColliderId a, ColliderId b) const;
+  // Forgets every IgnoreCollision entry that names the collider.
+  void ForgetIgnoredCollisions(ColliderId collider);
 
   // Queries. Colliders are reported when their layer is in `layerMask`; the query's trigger setting
   // decides whether triggers count. A ray starting inside a collider does not report that collider.

@@ -91,6 +91,7 @@ bool PhysicsWorld::IsValid(ColliderId collider) const {
 void PhysicsWorld::SetColliderShape(ColliderId collider, const ColliderShape& shape, const glm::vec3& scale) {
   WorldState& state = *m_State;
   ColliderSlot& slot = state.Collider(collider, "PhysicsWorld::SetColliderShape");
+  if (shape == slot.shape && scale == slot.scale) return;
   // Keep the old Bullet shape alive until nothing refers to it any more.
   std::unique_ptr<btConvexInternalShape> old = std::move(slot.btShape);
   state.RemoveColliderFromBullet(collider.index);

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "host/physics/world/detail/bullet_memory.h"
 #include "host/physics/world/shape_geometry.h"
 
 namespace host::physics {
@@ -39,6 +40,7 @@ WorldState::WorldState(const WorldDef& worldDef)
       broadphase(*this),
       broadphaseFilter(*this),
       world(&dispatcher, &broadphase, &solver, &configuration, &AfterIntegrate, this) {
+  InstallBulletMemory();
   InstallCompoundChildFilter();
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&broadphaseFilter);
   world.setGravity(ToBt(def.gravity));
