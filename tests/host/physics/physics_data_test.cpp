@@ -169,7 +169,8 @@ TEST_F(PhysicsDataTest, FaultyLayerSettingsAreRejectedWithoutApplyingAnything) {
 }
 
 // An exclusive layer meets only the layers it lists: the shipped enemy sensors see towers and nothing
-// else, not even each other. Enemies neither meet each other nor the ground they walk on.
+// else, not even each other. Enemies meet neither each other nor the ground and build areas they walk
+// over.
 TEST_F(PhysicsDataTest, AnExclusiveLayerCollidesOnlyWithTheLayersItLists) {
   host::physics::PhysicsWorld& world = host::PhysicsSystem::Of(*engine).world();
   const int sensors = host::LayerMask::NameToLayer("EnemySensors");
@@ -180,6 +181,7 @@ TEST_F(PhysicsDataTest, AnExclusiveLayerCollidesOnlyWithTheLayersItLists) {
   const int enemies = host::LayerMask::NameToLayer("Enemies");
   EXPECT_FALSE(world.GetLayerCollision(enemies, enemies));
   EXPECT_FALSE(world.GetLayerCollision(enemies, host::LayerMask::NameToLayer("Ground")));  // agents walk the mesh
+  EXPECT_FALSE(world.GetLayerCollision(enemies, host::LayerMask::NameToLayer("PlacementArea")));
   EXPECT_TRUE(world.GetLayerCollision(enemies, towers));
 }
 
