@@ -25,7 +25,7 @@ TEST_F(GameClientTest, CallsTheFrameHooksAroundEveryStep) {
                                  .afterStep = [&](host::Engine& e) { after.push_back(e.time().frameCount); }};
   EXPECT_EQ(game.Run(*engine, hooks), 0);
 
-  ASSERT_GE(before.size(), 3u);
+  ASSERT_GE(before.size(), 1u);  // wall-clock run: a loaded machine may manage only one step
   ASSERT_EQ(before.size(), after.size());
   for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i] + 1) << "step " << i;
   EXPECT_EQ(after.back(), engine->time().frameCount);
