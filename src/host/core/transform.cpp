@@ -89,6 +89,12 @@ std::uint64_t Transform::worldVersion() const {
   return newest;
 }
 
+std::uint64_t Transform::versionBelow(const Transform& ancestor) const {
+  std::uint64_t newest = 0;
+  for (const Transform* t = this; t != nullptr && t != &ancestor; t = t->m_Parent) newest = std::max(newest, t->m_Stamp);
+  return newest;
+}
+
 std::uint64_t Transform::UpdateWorld() const {
   std::uint64_t chain = m_Stamp;
   if (m_Parent != nullptr) chain = std::max(chain, m_Parent->UpdateWorld());

@@ -84,6 +84,9 @@ class Transform final : public Component {
   // Changes whenever this transform's world placement may have changed (systems compare it to
   // notice moves without callbacks); never 0.
   std::uint64_t worldVersion() const;
+  // The same for the placement relative to `ancestor` (changes below it, not above); the world
+  // version when `ancestor` is not up the chain.
+  std::uint64_t versionBelow(const Transform& ancestor) const;
 
  private:
   friend class Entity;

@@ -68,6 +68,9 @@ class Collider : public Behaviour {
   std::uint64_t m_SyncedVersion = 0;
   glm::vec3 m_SyncedScale{1.0f};
   int m_SyncedLayer = 0;
+  // For a collider below its body: its placement on the body and the body's scale when last taken.
+  std::uint64_t m_SyncedOnBody = 0;
+  glm::vec3 m_SyncedBodyScale{0.0f};
 };
 
 }  // namespace host

@@ -113,6 +113,7 @@ void PhysicsSystem::Add(Collider& collider) {
   collider.m_SyncedVersion = t.worldVersion();
   collider.m_SyncedScale = scale;
   collider.m_SyncedLayer = layer;
+  collider.m_SyncedOnBody = 0;
 }
 
 void PhysicsSystem::Remove(Collider& collider) {
@@ -263,6 +264,7 @@ void PhysicsSystem::SyncCollider(Collider& collider) {
     collider.m_Body = found;
     body = found;
     collider.m_SyncedVersion = 0;  // take the pose again below
+    collider.m_SyncedOnBody = 0;
   }
   const int layer = collider.entity().layer();
   if (layer != collider.m_SyncedLayer) {
@@ -272,6 +274,15 @@ void PhysicsSystem::SyncCollider(Collider& collider) {
   const std::uint64_t version = t.worldVersion();
   if (version == collider.m_SyncedVersion) return;
   collider.m_SyncedVersion = version;
+  if (body != nullptr && &body->entity() != &collider.entity()) {
+    // Below its body and not moved on it: the world carried it along with the body, so only a
+    // change of the body's own scale is left to take.
+    const std::uint64_t onBody = t.versionBelow(body->transform());
+    const glm::vec3 bodyScale = body->transform().lossyScale();
+    if (onBody == collider.m_SyncedOnBody && bodyScale == collider.m_SyncedBodyScale) return;
+    collider.m_SyncedOnBody = onBody;
+    collider.m_SyncedBodyScale = bodyScale;
+  }
   const glm::vec3 scale = t.lossyScale();
   if (scale != collider.m_SyncedScale) {
     collider.m_SyncedScale = scale;

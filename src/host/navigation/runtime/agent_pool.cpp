@@ -9,10 +9,10 @@ NavAgentId AgentPool::Add() {
     m_FreeSlots.pop_back();
   } else {
     index = static_cast<std::uint32_t>(m_Records.size());
-    m_Records.emplace_back();
-    m_Records.back().corridor.init(m_MaxPathPolys);
+    m_Records.push_back(std::make_unique<AgentRecord>());
+    m_Records.back()->corridor.init(m_MaxPathPolys);
   }
-  AgentRecord& r = m_Records[index];
+  AgentRecord& r = *m_Records[index];
   const std::uint32_t generation = r.generation;
   r.alive = true;
   r.params = {};
@@ -36,18 +36,6 @@ void AgentPool::Remove(NavAgentId id) {
   ++r->generation;
   --m_Alive;
   m_FreeSlots.push_back(id.index);
-}
-
-AgentRecord* AgentPool::Find(NavAgentId id) {
-  if (id.index >= m_Records.size()) return nullptr;
-  AgentRecord& r = m_Records[id.index];
-  return r.alive && r.generation == id.generation ? &r : nullptr;
-}
-
-const AgentRecord* AgentPool::Find(NavAgentId id) const {
-  if (id.index >= m_Records.size()) return nullptr;
-  const AgentRecord& r = m_Records[id.index];
-  return r.alive && r.generation == id.generation ? &r : nullptr;
 }
 
 }  // namespace host::navigation

@@ -4,7 +4,7 @@
 // generation per slot.
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <vector>
 
 #include <DetourNavMeshQuery.h>
@@ -67,21 +67,28 @@ class AgentPool {
 
   NavAgentId Add();
   void Remove(NavAgentId id);
-  AgentRecord* Find(NavAgentId id);
-  const AgentRecord* Find(NavAgentId id) const;
-  AgentRecord& At(std::uint32_t index) { return m_Records[index]; }
+  // Asked many times per agent per frame (every state read of a component): kept inline.
+  AgentRecord* Find(NavAgentId id) {
+    return const_cast<AgentRecord*>(static_cast<const AgentPool&>(*this).Find(id));
+  }
+  const AgentRecord* Find(NavAgentId id) const {
+    if (id.index >= m_Records.size()) return nullptr;
+    const AgentRecord& r = *m_Records[id.index];
+    return r.alive && r.generation == id.generation ? &r : nullptr;
+  }
+  AgentRecord& At(std::uint32_t index) { return *m_Records[index]; }
   std::uint32_t slotCount() const { return static_cast<std::uint32_t>(m_Records.size()); }
   int count() const { return m_Alive; }
 
   template <typename F>
   void ForEach(F&& f) {
     for (std::uint32_t i = 0; i < m_Records.size(); ++i)
-      if (m_Records[i].alive) f(i, m_Records[i]);
+      if (m_Records[i]->alive) f(i, *m_Records[i]);
   }
 
  private:
   int m_MaxPathPolys;
-  std::deque<AgentRecord> m_Records;
+  std::vector<std::unique_ptr<AgentRecord>> m_Records;  // a record never moves
   std::vector<std::uint32_t> m_FreeSlots;
   int m_Alive = 0;
 };

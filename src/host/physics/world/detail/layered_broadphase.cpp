@@ -105,11 +105,17 @@ void LayeredBroadphase::destroyProxy(btBroadphaseProxy* base, btDispatcher* disp
 void LayeredBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin, const btVector3& aabbMax,
                                 btDispatcher*) {
   auto* proxy = static_cast<Proxy*>(base);
+  const btVector3 motion = aabbMin - proxy->m_aabbMin;
   proxy->m_aabbMin = aabbMin;
   proxy->m_aabbMax = aabbMax;
   if (proxy->leaf->volume.Contain(btDbvtVolume::FromMM(aabbMin, aabbMax))) return;
   Group& group = m_Groups[static_cast<std::size_t>(proxy->group)];
   btDbvtVolume volume = Fattened(aabbMin, aabbMax);
+  // Room ahead for a few more moves like the last one, so a walker keeps its leaf for several steps.
+  btVector3 ahead = motion * k_Lookahead;
+  ahead.setMax(btVector3(-k_MaxLookahead, -k_MaxLookahead, -k_MaxLookahead));
+  ahead.setMin(btVector3(k_MaxLookahead, k_MaxLookahead, k_MaxLookahead));
+  volume.SignedExpand(ahead);
   group.tree.update(proxy->leaf, volume);
   group.moved = true;
 }

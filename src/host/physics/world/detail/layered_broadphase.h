@@ -10,8 +10,9 @@
 //   re-inserts the proxy). An object on several layers (a dynamic body whose colliders differ) goes
 //   to a mixed group tested against every tree; one on no layer (a body without solid colliders)
 //   to an inert group that pairs with nothing.
-// - Leaves are fattened by k_Margin, so an object that moves a little stays in its leaf and its tree
-//   is left alone; a pair lives while the two leaves overlap (the narrowphase decides contact).
+// - Leaves are fattened by k_Margin, and stretched ahead of a moving object, so an object that
+//   moves a little stays in its leaf and its tree is left alone; a pair lives while the two leaves
+//   overlap (the narrowphase decides contact).
 // - Pairs still pass the world's overlap filter (collision_filter.h) as they are added.
 // - Ray and box queries walk only the trees of the layers in the query mask (SetQueryLayers).
 // Proxies are recycled, so adding and removing objects in steady state makes no new proxies.
@@ -31,8 +32,11 @@ class WorldState;
 
 class LayeredBroadphase final : public btBroadphaseInterface {
  public:
-  // How much a leaf is larger than its object's box on every side.
+  // How much a leaf is larger than its object's box on every side, and how far ahead of a moving
+  // object it reaches (that many moves like its last one, at most k_MaxLookahead).
   static constexpr btScalar k_Margin = btScalar(0.1);
+  static constexpr btScalar k_Lookahead = btScalar(6);
+  static constexpr btScalar k_MaxLookahead = btScalar(1);
 
   explicit LayeredBroadphase(const WorldState& state);
   ~LayeredBroadphase() override;
