@@ -1,6 +1,8 @@
 #include "host/physics/world/detail/layered_broadphase.h"
 
 #include <bit>
+#include <memory>
+#include <vector>
 
 #include "host/physics/world/detail/world_state.h"
 
@@ -9,6 +11,59 @@ namespace host::physics {
 struct LayeredBroadphase::Proxy : btBroadphaseProxy {
   btDbvtNode* leaf = nullptr;
   int group = k_Inert;
+  std::vector<Proxy*> partners;  // the proxies it has a pair with
+};
+
+// Bullet's hashed pair cache, keeping each proxy's partners up to date so that the operations that
+// concern one proxy visit only its pairs.
+class LayeredBroadphase::PairCache final : public btHashedOverlappingPairCache {
+ public:
+  btBroadphasePair* addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) override {
+    const int before = getNumOverlappingPairs();
+    btBroadphasePair* pair = btHashedOverlappingPairCache::addOverlappingPair(a, b);
+    if (getNumOverlappingPairs() != before) {
+      static_cast<Proxy*>(a)->partners.push_back(static_cast<Proxy*>(b));
+      static_cast<Proxy*>(b)->partners.push_back(static_cast<Proxy*>(a));
+    }
+    return pair;
+  }
+
+  void* removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher* dispatcher) override {
+    const int before = getNumOverlappingPairs();
+    void* info = btHashedOverlappingPairCache::removeOverlappingPair(a, b, dispatcher);
+    if (getNumOverlappingPairs() != before) {
+      Unlink(*static_cast<Proxy*>(a), static_cast<Proxy*>(b));
+      Unlink(*static_cast<Proxy*>(b), static_cast<Proxy*>(a));
+    }
+    return info;
+  }
+
+  void cleanProxyFromPairs(btBroadphaseProxy* base, btDispatcher* dispatcher) override {
+    for (Proxy* partner : static_cast<Proxy*>(base)->partners) {
+      if (btBroadphasePair* pair = findPair(base, partner)) cleanOverlappingPair(*pair, dispatcher);
+    }
+  }
+
+  void removeOverlappingPairsContainingProxy(btBroadphaseProxy* base, btDispatcher* dispatcher) override {
+    auto& partners = static_cast<Proxy*>(base)->partners;
+    while (!partners.empty()) {
+      Proxy* partner = partners.back();
+      const std::size_t before = partners.size();
+      removeOverlappingPair(base, partner, dispatcher);
+      if (partners.size() == before) partners.pop_back();  // never happens: the pair was there
+    }
+  }
+
+ private:
+  static void Unlink(Proxy& proxy, Proxy* partner) {
+    auto& partners = proxy.partners;
+    for (std::size_t i = 0; i < partners.size(); ++i) {
+      if (partners[i] != partner) continue;
+      partners[i] = partners.back();
+      partners.pop_back();
+      return;
+    }
+  }
 };
 
 namespace {
@@ -43,9 +98,13 @@ btDbvtVolume Fattened(const btVector3& aabbMin, const btVector3& aabbMax) {
 
 }  // namespace
 
-LayeredBroadphase::LayeredBroadphase(const WorldState& state) : m_State(state) {}
+LayeredBroadphase::LayeredBroadphase(const WorldState& state) : m_State(state), m_Pairs(std::make_unique<PairCache>()) {}
 
 LayeredBroadphase::~LayeredBroadphase() = default;
+
+btOverlappingPairCache* LayeredBroadphase::getOverlappingPairCache() { return m_Pairs.get(); }
+const btOverlappingPairCache* LayeredBroadphase::getOverlappingPairCache() const { return m_Pairs.get(); }
+int LayeredBroadphase::pairCount() const { return m_Pairs->getNumOverlappingPairs(); }
 
 int LayeredBroadphase::GroupOf(const void* clientObject) const {
   const LayerBits layers = m_State.ObjectLayers(static_cast<const btCollisionObject*>(clientObject));
@@ -94,7 +153,7 @@ btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, cons
 
 void LayeredBroadphase::destroyProxy(btBroadphaseProxy* base, btDispatcher* dispatcher) {
   auto* proxy = static_cast<Proxy*>(base);
-  m_Pairs.removeOverlappingPairsContainingProxy(proxy, dispatcher);
+  m_Pairs->removeOverlappingPairsContainingProxy(proxy, dispatcher);
   m_Groups[static_cast<std::size_t>(proxy->group)].tree.remove(proxy->leaf);
   proxy->leaf = nullptr;
   proxy->m_clientObject = nullptr;
@@ -127,7 +186,7 @@ void LayeredBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, bt
 
 void LayeredBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
   RemoveSeparatedPairs(dispatcher);
-  PairFinder finder(m_Pairs);
+  PairFinder finder(*m_Pairs);
   for (int a = 0; a < k_GroupCount; ++a) {
     Group& first = m_Groups[static_cast<std::size_t>(a)];
     if (first.tree.m_root == nullptr) continue;
@@ -144,7 +203,7 @@ void LayeredBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
 }
 
 void LayeredBroadphase::RemoveSeparatedPairs(btDispatcher* dispatcher) {
-  btBroadphasePairArray& pairs = m_Pairs.getOverlappingPairArray();
+  btBroadphasePairArray& pairs = m_Pairs->getOverlappingPairArray();
   for (int i = 0; i < pairs.size();) {
     const auto* a = static_cast<const Proxy*>(pairs[i].m_pProxy0);
     const auto* b = static_cast<const Proxy*>(pairs[i].m_pProxy1);
@@ -153,7 +212,7 @@ void LayeredBroadphase::RemoveSeparatedPairs(btDispatcher* dispatcher) {
       continue;
     }
     // The last pair takes this one's place.
-    m_Pairs.removeOverlappingPair(pairs[i].m_pProxy0, pairs[i].m_pProxy1, dispatcher);
+    m_Pairs->removeOverlappingPair(pairs[i].m_pProxy0, pairs[i].m_pProxy1, dispatcher);
   }
 }
 

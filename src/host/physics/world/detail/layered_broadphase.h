@@ -15,7 +15,9 @@
 //   overlap (the narrowphase decides contact).
 // - Pairs still pass the world's overlap filter (collision_filter.h) as they are added.
 // - Ray and box queries walk only the trees of the layers in the query mask (SetQueryLayers).
-// Proxies are recycled, so adding and removing objects in steady state makes no new proxies.
+// Proxies are recycled, so adding and removing objects in steady state makes no new proxies. Each
+// proxy knows its pair partners, so removing an object, or dropping its contacts after a teleport,
+// costs its own pairs instead of a scan of every pair in the world (Bullet's pair cache scans).
 
 #include <btBulletCollisionCommon.h>
 
@@ -41,6 +43,9 @@ class LayeredBroadphase final : public btBroadphaseInterface {
   explicit LayeredBroadphase(const WorldState& state);
   ~LayeredBroadphase() override;
 
+  LayeredBroadphase(const LayeredBroadphase&) = delete;
+  LayeredBroadphase& operator=(const LayeredBroadphase&) = delete;
+
   btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
                                  int collisionFilterGroup, int collisionFilterMask, btDispatcher* dispatcher) override;
   void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
@@ -51,8 +56,8 @@ class LayeredBroadphase final : public btBroadphaseInterface {
                const btVector3& aabbMin = btVector3(0, 0, 0), const btVector3& aabbMax = btVector3(0, 0, 0)) override;
   void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
   void calculateOverlappingPairs(btDispatcher* dispatcher) override;
-  btOverlappingPairCache* getOverlappingPairCache() override { return &m_Pairs; }
-  const btOverlappingPairCache* getOverlappingPairCache() const override { return &m_Pairs; }
+  btOverlappingPairCache* getOverlappingPairCache() override;
+  const btOverlappingPairCache* getOverlappingPairCache() const override;
   void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
   void printStats() override {}
 
@@ -62,7 +67,7 @@ class LayeredBroadphase final : public btBroadphaseInterface {
 
   // Diagnostics for tests and benchmarks.
   int proxyCount() const { return m_LiveProxies; }
-  int pairCount() const { return m_Pairs.getNumOverlappingPairs(); }
+  int pairCount() const;
 
  private:
   static constexpr int k_Mixed = k_LayerCount;
@@ -70,6 +75,7 @@ class LayeredBroadphase final : public btBroadphaseInterface {
   static constexpr int k_GroupCount = k_LayerCount + 2;
 
   struct Proxy;
+  class PairCache;
   struct Group {
     btDbvt tree;
     bool moved = false;  // a leaf was added or changed since the last pair search
@@ -81,7 +87,7 @@ class LayeredBroadphase final : public btBroadphaseInterface {
   void RemoveSeparatedPairs(btDispatcher* dispatcher);
 
   const WorldState& m_State;
-  btHashedOverlappingPairCache m_Pairs;
+  std::unique_ptr<PairCache> m_Pairs;
   std::array<Group, k_GroupCount> m_Groups;
   std::vector<std::unique_ptr<Proxy>> m_ProxyStore;  // every proxy ever made, live or free
   std::vector<Proxy*> m_FreeProxies;
