@@ -91,6 +91,7 @@ struct Battlefield {
 
     // Towers 5 m apart on a 100 × 50 grid, a third of each kind.
     host::Entity& area = engine.CreateEntity("BuildArea");
+    area.set_layer(host::Layers::NameToLayer("PlacementArea"));  // as in the levels: agents walk over it unseen
     area.transform().set_position({-50, 0, -25});
     area.SetActive(false);
     area.AddComponent<host::BoxCollider>();
