@@ -11,6 +11,7 @@ namespace host::physics {
 struct LayeredBroadphase::Proxy : btBroadphaseProxy {
   btDbvtNode* leaf = nullptr;
   int group = k_Inert;
+  bool queued = false;           // in m_Moved: its leaf changed since the last pair search
   std::vector<Proxy*> partners;  // the proxies it has a pair with
 };
 
@@ -68,13 +69,15 @@ class LayeredBroadphase::PairCache final : public btHashedOverlappingPairCache {
 
 namespace {
 
-// Adds the pair of every two overlapping leaves (the pair cache applies the overlap filter).
+// Adds a pair of one moved proxy with every leaf its leaf overlaps (the pair cache applies the
+// overlap filter and keeps pairs unique).
 struct PairFinder final : btDbvt::ICollide {
   btOverlappingPairCache& pairs;
+  btBroadphaseProxy* moved = nullptr;
   explicit PairFinder(btOverlappingPairCache& cache) : pairs(cache) {}
-  void Process(const btDbvtNode* a, const btDbvtNode* b) override {
-    if (a == b) return;
-    pairs.addOverlappingPair(static_cast<btBroadphaseProxy*>(a->data), static_cast<btBroadphaseProxy*>(b->data));
+  void Process(const btDbvtNode* leaf) override {
+    auto* other = static_cast<btBroadphaseProxy*>(leaf->data);
+    if (other != moved) pairs.addOverlappingPair(moved, other);
   }
 };
 
@@ -147,6 +150,7 @@ btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, cons
   Group& group = m_Groups[static_cast<std::size_t>(proxy->group)];
   proxy->leaf = group.tree.insert(Fattened(aabbMin, aabbMax), proxy);
   group.moved = true;
+  Queue(*proxy);
   ++m_LiveProxies;
   return proxy;
 }
@@ -177,6 +181,13 @@ void LayeredBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMi
   volume.SignedExpand(ahead);
   group.tree.update(proxy->leaf, volume);
   group.moved = true;
+  Queue(*proxy);
+}
+
+void LayeredBroadphase::Queue(Proxy& proxy) {
+  if (proxy.queued) return;
+  proxy.queued = true;
+  m_Moved.push_back(&proxy);
 }
 
 void LayeredBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
@@ -184,35 +195,36 @@ void LayeredBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, bt
   aabbMax = proxy->m_aabbMax;
 }
 
+// Only leaves that changed can have gained or lost pairs: each moved leaf drops the partners it no
+// longer overlaps and is looked up in the trees of the layers it may pair with.
 void LayeredBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
-  RemoveSeparatedPairs(dispatcher);
+  for (Proxy* proxy : m_Moved) {
+    if (proxy->leaf != nullptr) RemoveSeparatedPairs(*proxy, dispatcher);
+  }
   PairFinder finder(*m_Pairs);
-  for (int a = 0; a < k_GroupCount; ++a) {
-    Group& first = m_Groups[static_cast<std::size_t>(a)];
-    if (first.tree.m_root == nullptr) continue;
-    for (int b = a; b < k_GroupCount; ++b) {
-      Group& second = m_Groups[static_cast<std::size_t>(b)];
-      if (second.tree.m_root == nullptr || !(first.moved || second.moved) || !GroupsMayPair(a, b)) continue;
-      first.tree.collideTTpersistentStack(first.tree.m_root, second.tree.m_root, finder);
+  for (Proxy* proxy : m_Moved) {
+    proxy->queued = false;
+    if (proxy->leaf == nullptr) continue;  // destroyed since it moved
+    finder.moved = proxy;
+    for (int g = 0; g < k_GroupCount; ++g) {
+      const btDbvt& tree = m_Groups[static_cast<std::size_t>(g)].tree;
+      if (tree.m_root == nullptr || !GroupsMayPair(proxy->group, g)) continue;
+      tree.collideTVNoStackAlloc(tree.m_root, proxy->leaf->volume, m_QueryStack, finder);
     }
   }
+  m_Moved.clear();
   for (Group& group : m_Groups) {
     if (group.moved) group.tree.optimizeIncremental(1);
     group.moved = false;
   }
 }
 
-void LayeredBroadphase::RemoveSeparatedPairs(btDispatcher* dispatcher) {
-  btBroadphasePairArray& pairs = m_Pairs->getOverlappingPairArray();
-  for (int i = 0; i < pairs.size();) {
-    const auto* a = static_cast<const Proxy*>(pairs[i].m_pProxy0);
-    const auto* b = static_cast<const Proxy*>(pairs[i].m_pProxy1);
-    if (Intersect(a->leaf->volume, b->leaf->volume)) {
-      ++i;
-      continue;
-    }
-    // The last pair takes this one's place.
-    m_Pairs->removeOverlappingPair(pairs[i].m_pProxy0, pairs[i].m_pProxy1, dispatcher);
+void LayeredBroadphase::RemoveSeparatedPairs(Proxy& proxy, btDispatcher* dispatcher) {
+  // Removing a pair moves the last partner into its place: walking from the end visits each once.
+  for (std::size_t i = proxy.partners.size(); i-- > 0;) {
+    if (i >= proxy.partners.size()) continue;
+    Proxy* partner = proxy.partners[i];
+    if (!Intersect(proxy.leaf->volume, partner->leaf->volume)) m_Pairs->removeOverlappingPair(&proxy, partner, dispatcher);
   }
 }
 

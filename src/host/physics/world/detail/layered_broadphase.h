@@ -3,8 +3,9 @@
 // broadphase keeps every moving object in one tree and tests that tree against itself each step, so
 // a crowd of agents that never collide with each other (their layer ignores itself) still costs a
 // tree walk over every agent close to another, only for the pair filter to throw each pair away.
-// Here a step tests two layers' trees against each other only when the layer matrix lets those
-// layers collide and something in either tree moved; pairs the matrix forbids are never visited.
+// Here a step looks up only the leaves that were made or moved since the last step, each in the
+// trees of the layers the matrix lets it collide with; pairs the matrix forbids are never visited,
+// and a crowd that stays inside its leaves costs nothing.
 //
 // - An object's group is its layer, read from the world when its proxy is made (a layer change
 //   re-inserts the proxy). An object on several layers (a dynamic body whose colliders differ) goes
@@ -84,7 +85,8 @@ class LayeredBroadphase final : public btBroadphaseInterface {
   int GroupOf(const void* clientObject) const;
   bool GroupsMayPair(int a, int b) const;
   bool QueriesGroup(int group) const;
-  void RemoveSeparatedPairs(btDispatcher* dispatcher);
+  void Queue(Proxy& proxy);
+  void RemoveSeparatedPairs(Proxy& proxy, btDispatcher* dispatcher);
 
   const WorldState& m_State;
   std::unique_ptr<PairCache> m_Pairs;
@@ -92,8 +94,10 @@ class LayeredBroadphase final : public btBroadphaseInterface {
   std::vector<std::unique_ptr<Proxy>> m_ProxyStore;  // every proxy ever made, live or free
   std::vector<Proxy*> m_FreeProxies;
   int m_LiveProxies = 0;
+  std::vector<Proxy*> m_Moved;  // proxies whose leaf was made or moved since the last pair search
   LayerBits m_QueryLayers = k_AllLayers;
   btAlignedObjectArray<const btDbvtNode*> m_RayStack;
+  btAlignedObjectArray<const btDbvtNode*> m_QueryStack;
 };
 
 }  // namespace host::physics
