@@ -13,9 +13,10 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::Step(float dt, ContactEvents& events) {
   WorldState& state = *m_State;
   events.Clear();
+  state.primitives.Clear();
   state.sweeps.BeginStep(state);
   state.world.StepOnce(std::max(dt, 0.0f));  // sweeps run inside, before detection
-  state.tracker.Update(state, state.dispatcher, state.sweeps, events);
+  state.tracker.Update(state, state.dispatcher, state.sweeps, state.primitives, events);
 }
 
 glm::vec3 PhysicsWorld::gravity() const { return m_State->def.gravity; }

@@ -5,6 +5,7 @@
 
 #include <mutex>
 
+#include "host/physics/world/detail/primitive_contacts.h"
 #include "host/physics/world/detail/world_state.h"
 
 namespace host::physics {
@@ -26,6 +27,23 @@ bool ChildShapesMayTouch(const btCollisionShape* shape0, const btCollisionShape*
 bool BroadphaseFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
   return m_State.ObjectsMayPair(static_cast<const btCollisionObject*>(proxy0->m_clientObject),
                                 static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+}
+
+FilteringDispatcher::FilteringDispatcher(btCollisionConfiguration* configuration, const WorldState& state,
+                                         PrimitiveContacts& primitives)
+    : btCollisionDispatcher(configuration), m_State(state), m_Primitives(primitives) {
+  setNearCallback(&NearCallback);
+}
+
+void FilteringDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& base, const btDispatcherInfo& info) {
+  auto& dispatcher = static_cast<FilteringDispatcher&>(base);
+  const auto& x = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto& y = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (pair.m_algorithm == nullptr && PrimitiveContacts::Handles(x, y)) {
+    if (dispatcher.needsCollision(&x, &y)) dispatcher.m_Primitives.Process(x, y);
+    return;
+  }
+  defaultNearCallback(pair, base, info);
 }
 
 bool FilteringDispatcher::needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) {

@@ -4,13 +4,15 @@
 //   not two colliders of one body, layers allowed by the matrix). Rule changes that affect these
 //   re-insert the objects' broadphase proxies.
 // - FilteringDispatcher: checked by the narrowphase every step, and by Bullet's own continuous
-//   collision before it stops a body, so ignored pairs stop at once.
+//   collision before it stops a body, so ignored pairs stop at once. Its near callback hands the
+//   pairs PrimitiveContacts can measure to it and the rest to Bullet's algorithms.
 // - the compound child callbacks: the same rules per child, for dynamic bodies made of several colliders.
 
 #include <btBulletDynamicsCommon.h>
 
 namespace host::physics {
 
+class PrimitiveContacts;
 class WorldState;
 
 class BroadphaseFilter final : public btOverlapFilterCallback {
@@ -24,13 +26,15 @@ class BroadphaseFilter final : public btOverlapFilterCallback {
 
 class FilteringDispatcher final : public btCollisionDispatcher {
  public:
-  FilteringDispatcher(btCollisionConfiguration* configuration, const WorldState& state)
-      : btCollisionDispatcher(configuration), m_State(state) {}
+  FilteringDispatcher(btCollisionConfiguration* configuration, const WorldState& state, PrimitiveContacts& primitives);
   bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
   bool needsResponse(const btCollisionObject* body0, const btCollisionObject* body1) override;
 
  private:
+  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+
   const WorldState& m_State;
+  PrimitiveContacts& m_Primitives;
 };
 
 // Installs the process-wide compound child callbacks once. They only act on shapes a WorldState made;

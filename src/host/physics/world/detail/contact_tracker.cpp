@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "host/physics/world/detail/primitive_contacts.h"
 #include "host/physics/world/detail/world_state.h"
 
 namespace host::physics {
@@ -23,8 +24,10 @@ bool Before(const Pair& x, std::uint32_t a, std::uint32_t b) {
 }  // namespace
 
 void ContactTracker::Update(const WorldState& state, const btDispatcher& dispatcher, const SweptContacts& sweeps,
-                            ContactEvents& events) {
-  Gather(state, dispatcher, sweeps);
+                            const PrimitiveContacts& primitives, ContactEvents& events) {
+  m_Sweeps = &sweeps;
+  m_Primitives = &primitives;
+  Gather(state, dispatcher);
 
   // Pairs whose collider left the world since the last step end silently.
   std::erase_if(m_Touching, [&](const TouchingPair& pair) {
@@ -65,25 +68,31 @@ void ContactTracker::Update(const WorldState& state, const btDispatcher& dispatc
         (kept.trigger ? events.triggerExits : events.collisionExits).push_back(pair);
       }
     } else if (separation < 0.0f) {
-      Enter(state, group, groupEnd, sweeps, events);
+      Enter(state, group, groupEnd, events);
     }
     group = groupEnd;
   }
   std::swap(m_Touching, m_Next);
 }
 
-void ContactTracker::Gather(const WorldState& state, const btDispatcher& dispatcher, const SweptContacts& sweeps) {
+void ContactTracker::Gather(const WorldState& state, const btDispatcher& dispatcher) {
   m_Candidates.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* manifold = const_cast<btDispatcher&>(dispatcher).getManifoldByIndexInternal(i);
     if (manifold->getNumContacts() > 0) AddManifold(state, *manifold);
   }
-  const auto& hits = sweeps.hits();
+  const auto& contacts = m_Primitives->contacts();
+  for (std::size_t i = 0; i < contacts.size(); ++i) {
+    const auto& contact = contacts[i];
+    m_Candidates.push_back({contact.a, contact.b, contact.separation, nullptr, static_cast<std::int32_t>(i),
+                            Source::Primitive, false});
+  }
+  const auto& hits = m_Sweeps->hits();
   for (std::size_t i = 0; i < hits.size(); ++i) {
     const auto& hit = hits[i];
     m_Candidates.push_back({std::min(hit.mover, hit.other), std::max(hit.mover, hit.other), k_SweptSeparation,
-                            nullptr, static_cast<std::int32_t>(i), false});
+                            nullptr, static_cast<std::int32_t>(i), Source::Swept, false});
   }
   std::sort(m_Candidates.begin(), m_Candidates.end(),
             [](const Candidate& x, const Candidate& y) { return Before(x, y.a, y.b); });
@@ -101,7 +110,7 @@ void ContactTracker::AddManifold(const WorldState& state, const btPersistentMani
     for (int p = 0; p < manifold.getNumContacts(); ++p) {
       separation = std::min(separation, float(manifold.getContactPoint(p).getDistance()));
     }
-    m_Candidates.push_back({std::min(c0, c1), std::max(c0, c1), separation, &manifold, -1, c0 > c1});
+    m_Candidates.push_back({std::min(c0, c1), std::max(c0, c1), separation, &manifold, -1, Source::Manifold, c0 > c1});
     return;
   }
   // A compound's points each name the child they belong to.
@@ -110,12 +119,12 @@ void ContactTracker::AddManifold(const WorldState& state, const btPersistentMani
     const std::uint32_t c0 = state.ColliderOf(object0, point.m_index0);
     const std::uint32_t c1 = state.ColliderOf(object1, point.m_index1);
     if (c0 == k_NoSlot || c1 == k_NoSlot || !state.CollidersMayTouch(c0, c1)) continue;
-    m_Candidates.push_back({std::min(c0, c1), std::max(c0, c1), float(point.getDistance()), &manifold, p, c0 > c1});
+    m_Candidates.push_back(
+        {std::min(c0, c1), std::max(c0, c1), float(point.getDistance()), &manifold, p, Source::Manifold, c0 > c1});
   }
 }
 
-void ContactTracker::Enter(const WorldState& state, std::size_t first, std::size_t last, const SweptContacts& sweeps,
-                           ContactEvents& events) {
+void ContactTracker::Enter(const WorldState& state, std::size_t first, std::size_t last, ContactEvents& events) {
   const Candidate& candidate = m_Candidates[first];
   const ColliderSlot& a = state.colliders[candidate.a];
   const ColliderSlot& b = state.colliders[candidate.b];
@@ -128,17 +137,22 @@ void ContactTracker::Enter(const WorldState& state, std::size_t first, std::size
     return;
   }
   CollisionEnter enter{pair.a, pair.b, static_cast<std::uint32_t>(events.contacts.size()), 0};
-  for (std::size_t i = first; i < last; ++i) AppendContacts(m_Candidates[i], sweeps, events);
+  for (std::size_t i = first; i < last; ++i) AppendContacts(m_Candidates[i], events);
   enter.contactCount = static_cast<std::uint32_t>(events.contacts.size()) - enter.firstContact;
   events.collisionEnters.push_back(enter);
 }
 
-void ContactTracker::AppendContacts(const Candidate& candidate, const SweptContacts& sweeps,
-                                    ContactEvents& events) const {
-  if (candidate.manifold == nullptr) {
-    const auto& hit = sweeps.hits()[static_cast<std::size_t>(candidate.point)];
+void ContactTracker::AppendContacts(const Candidate& candidate, ContactEvents& events) const {
+  const auto index = static_cast<std::size_t>(candidate.point);
+  if (candidate.source == Source::Swept) {
+    const auto& hit = m_Sweeps->hits()[index];
     const glm::vec3 normal = hit.mover == candidate.a ? hit.normal : -hit.normal;
     events.contacts.push_back({hit.point, normal, 0.0f});
+    return;
+  }
+  if (candidate.source == Source::Primitive) {
+    const auto& contact = m_Primitives->contacts()[index];
+    events.contacts.push_back({contact.point, contact.normal, contact.separation});
     return;
   }
   const btPersistentManifold& manifold = *candidate.manifold;

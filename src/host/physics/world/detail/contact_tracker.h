@@ -1,6 +1,6 @@
 #pragma once
-// ContactTracker: the touching-pair diff of one step. It reads the pairs Bullet's manifolds and the
-// swept tests found touching, compares them with the pairs touching after the previous step, and
+// ContactTracker: the touching-pair diff of one step. It reads the pairs Bullet's manifolds, the
+// primitive narrowphase and the swept tests found touching, compares them with the pairs touching after the previous step, and
 // writes the enters and exits (contact_events.h). Its lists are sorted by slot pair, so the diff is a
 // merge; they keep their capacity between steps.
 
@@ -14,6 +14,7 @@
 namespace host::physics {
 
 class WorldState;
+class PrimitiveContacts;
 class SweptContacts;
 
 class ContactTracker {
@@ -23,17 +24,20 @@ class ContactTracker {
   static constexpr float k_StaySeparation = 0.01f;
 
   void Update(const WorldState& state, const btDispatcher& dispatcher, const SweptContacts& sweeps,
-              ContactEvents& events);
+              const PrimitiveContacts& primitives, ContactEvents& events);
   int touchingCount() const { return static_cast<int>(m_Touching.size()); }
 
  private:
+  enum class Source : std::uint8_t { Manifold, Swept, Primitive };
   struct Candidate {
     std::uint32_t a = 0;  // collider slots, a < b
     std::uint32_t b = 0;
     float separation = 0.0f;
-    const btPersistentManifold* manifold = nullptr;  // null: a swept hit
-    std::int32_t point = -1;  // one manifold point, -1 for all of them, or the swept hit's index
-    bool swapped = false;     // the manifold's body 0 is collider b
+    const btPersistentManifold* manifold = nullptr;  // Source::Manifold only
+    // A manifold's one point, or -1 for all of them; the index of a swept hit or primitive contact.
+    std::int32_t point = -1;
+    Source source = Source::Manifold;
+    bool swapped = false;  // the manifold's body 0 is collider b
   };
   struct TouchingPair {
     std::uint32_t a = 0;
@@ -43,11 +47,14 @@ class ContactTracker {
     bool trigger = false;
   };
 
-  void Gather(const WorldState& state, const btDispatcher& dispatcher, const SweptContacts& sweeps);
+  void Gather(const WorldState& state, const btDispatcher& dispatcher);
   void AddManifold(const WorldState& state, const btPersistentManifold& manifold);
-  void Enter(const WorldState& state, std::size_t first, std::size_t last, const SweptContacts& sweeps,
-             ContactEvents& events);
-  void AppendContacts(const Candidate& candidate, const SweptContacts& sweeps, ContactEvents& events) const;
+  void Enter(const WorldState& state, std::size_t first, std::size_t last, ContactEvents& events);
+  void AppendContacts(const Candidate& candidate, ContactEvents& events) const;
+
+  // The step's other sources, while Update runs
+  const SweptContacts* m_Sweeps = nullptr;
+  const PrimitiveContacts* m_Primitives = nullptr;
 
   std::vector<Candidate> m_Candidates;
   std::vector<TouchingPair> m_Touching;

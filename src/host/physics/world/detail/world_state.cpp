@@ -36,7 +36,7 @@ glm::vec3 CenterOf(const ScaledShape& shape) {
 
 WorldState::WorldState(const WorldDef& worldDef)
     : def(worldDef),
-      dispatcher(&configuration, *this),
+      dispatcher(&configuration, *this, primitives),
       broadphase(*this),
       broadphaseFilter(*this),
       world(&dispatcher, &broadphase, &solver, &configuration, &AfterIntegrate, this) {

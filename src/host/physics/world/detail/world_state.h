@@ -25,6 +25,7 @@
 #include "host/physics/world/detail/collision_filter.h"
 #include "host/physics/world/detail/contact_tracker.h"
 #include "host/physics/world/detail/layered_broadphase.h"
+#include "host/physics/world/detail/primitive_contacts.h"
 #include "host/physics/world/detail/stepping_world.h"
 #include "host/physics/world/detail/swept_contacts.h"
 
@@ -148,6 +149,8 @@ class WorldState {
   std::uint32_t nextPresence = 1;
   int liveColliders = 0;
   int liveBodies = 0;
+
+  PrimitiveContacts primitives;  // filled by the dispatcher during detection
 
   // Bullet, in construction order
   btDefaultCollisionConfiguration configuration;

@@ -1,0 +1,154 @@
+#include "host/physics/world/detail/primitive_contacts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/physics/world/detail/contact_tracker.h"
+#include "host/physics/world/detail/world_state.h"
+
+namespace host::physics {
+namespace {
+
+// A sphere is a capsule whose segment has no length.
+struct Rounded {
+  btVector3 from;
+  btVector3 to;
+  btScalar radius;
+};
+
+bool IsRounded(int shapeType) { return shapeType == SPHERE_SHAPE_PROXYTYPE || shapeType == CAPSULE_SHAPE_PROXYTYPE; }
+
+Rounded RoundedOf(const btCollisionObject& object) {
+  const btCollisionShape& shape = *object.getCollisionShape();
+  const btTransform& pose = object.getWorldTransform();
+  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    return {pose.getOrigin(), pose.getOrigin(), static_cast<const btSphereShape&>(shape).getRadius()};
+  }
+  const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+  const btVector3 half = pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+  return {pose.getOrigin() - half, pose.getOrigin() + half, capsule.getRadius()};
+}
+
+// The closest points of segments [p1, q1] and [p2, q2], as the parameters s and t along them.
+void ClosestOnSegments(const btVector3& p1, const btVector3& q1, const btVector3& p2, const btVector3& q2,
+                       btScalar& s, btScalar& t) {
+  constexpr btScalar k_Tiny = btScalar(1e-12);
+  const btVector3 d1 = q1 - p1;
+  const btVector3 d2 = q2 - p2;
+  const btVector3 r = p1 - p2;
+  const btScalar a = d1.length2();
+  const btScalar e = d2.length2();
+  const btScalar f = d2.dot(r);
+  if (a <= k_Tiny && e <= k_Tiny) {
+    s = t = 0;
+    return;
+  }
+  if (a <= k_Tiny) {
+    s = 0;
+    t = std::clamp(f / e, btScalar(0), btScalar(1));
+    return;
+  }
+  const btScalar c = d1.dot(r);
+  if (e <= k_Tiny) {
+    t = 0;
+    s = std::clamp(-c / a, btScalar(0), btScalar(1));
+    return;
+  }
+  const btScalar b = d1.dot(d2);
+  const btScalar denominator = a * e - b * b;  // 0 for parallel segments: any s will do, take 0
+  s = denominator > k_Tiny ? std::clamp((b * f - c * e) / denominator, btScalar(0), btScalar(1)) : btScalar(0);
+  t = (b * s + f) / e;
+  if (t < 0) {
+    t = 0;
+    s = std::clamp(-c / a, btScalar(0), btScalar(1));
+  } else if (t > 1) {
+    t = 1;
+    s = std::clamp((b - c) / a, btScalar(0), btScalar(1));
+  }
+}
+
+// Surface points and the normal of two shapes, the normal pointing from the second toward the first.
+struct Closest {
+  btVector3 onFirst;
+  btVector3 onSecond;
+  btVector3 normal;
+  btScalar separation;
+};
+
+Closest RoundedAgainstRounded(const Rounded& first, const Rounded& second) {
+  btScalar s = 0;
+  btScalar t = 0;
+  ClosestOnSegments(first.from, first.to, second.from, second.to, s, t);
+  const btVector3 c1 = first.from.lerp(first.to, s);
+  const btVector3 c2 = second.from.lerp(second.to, t);
+  const btVector3 between = c1 - c2;
+  const btScalar distance = between.length();
+  // Concentric shapes have no direction between them: push apart along up.
+  const btVector3 normal = distance > SIMD_EPSILON ? between / distance : btVector3(0, 1, 0);
+  return {c1 - normal * first.radius, c2 + normal * second.radius, normal, distance - first.radius - second.radius};
+}
+
+Closest SphereAgainstBox(const btVector3& centre, btScalar radius, const btCollisionObject& box) {
+  const btTransform& pose = box.getWorldTransform();
+  const btVector3 half = static_cast<const btBoxShape&>(*box.getCollisionShape()).getHalfExtentsWithMargin();
+  const btVector3 local = pose.invXform(centre);
+  btVector3 clamped = local;
+  clamped.setMax(-half);
+  clamped.setMin(half);
+  btVector3 localNormal;
+  btScalar separation;
+  if (clamped != local) {  // outside: the nearest point of the box is the clamped centre
+    const btVector3 out = local - clamped;
+    const btScalar distance = out.length();
+    localNormal = out / distance;
+    separation = distance - radius;
+  } else {  // inside: leave through the nearest face
+    int axis = 0;
+    btScalar depth = half[0] - std::abs(local[0]);
+    for (int i = 1; i < 3; ++i) {
+      const btScalar d = half[i] - std::abs(local[i]);
+      if (d < depth) {
+        depth = d;
+        axis = i;
+      }
+    }
+    localNormal = btVector3(0, 0, 0);
+    localNormal[axis] = local[axis] < 0 ? btScalar(-1) : btScalar(1);
+    clamped[axis] = localNormal[axis] * half[axis];
+    separation = -depth - radius;
+  }
+  const btVector3 normal = pose.getBasis() * localNormal;
+  return {centre - normal * radius, pose * clamped, normal, separation};
+}
+
+}  // namespace
+
+bool PrimitiveContacts::Handles(const btCollisionObject& x, const btCollisionObject& y) {
+  if (x.getUserIndex2() != k_ColliderObject || y.getUserIndex2() != k_ColliderObject) return false;
+  const int typeX = x.getCollisionShape()->getShapeType();
+  const int typeY = y.getCollisionShape()->getShapeType();
+  if (IsRounded(typeX) && IsRounded(typeY)) return true;
+  return (typeX == SPHERE_SHAPE_PROXYTYPE && typeY == BOX_SHAPE_PROXYTYPE) ||
+         (typeX == BOX_SHAPE_PROXYTYPE && typeY == SPHERE_SHAPE_PROXYTYPE);
+}
+
+void PrimitiveContacts::Process(const btCollisionObject& x, const btCollisionObject& y) {
+  // The first shape is the sphere or capsule; `flipped` when that is y.
+  const bool flipped = x.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
+  const btCollisionObject& first = flipped ? y : x;
+  const btCollisionObject& second = flipped ? x : y;
+  const Rounded rounded = RoundedOf(first);
+  const Closest closest = second.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE
+                              ? SphereAgainstBox(rounded.from, rounded.radius, second)
+                              : RoundedAgainstRounded(rounded, RoundedOf(second));
+  if (closest.separation > ContactTracker::k_StaySeparation) return;
+
+  const auto slotFirst = static_cast<std::uint32_t>(first.getUserIndex());
+  const auto slotSecond = static_cast<std::uint32_t>(second.getUserIndex());
+  const bool firstIsA = slotFirst < slotSecond;
+  const btVector3 normal = firstIsA ? closest.normal : -closest.normal;
+  m_Contacts.push_back({std::min(slotFirst, slotSecond), std::max(slotFirst, slotSecond), float(closest.separation),
+                        ToGlm((closest.onFirst + closest.onSecond) * btScalar(0.5)), ToGlm(normal)});
+}
+
+}  // namespace host::physics
