@@ -1,6 +1,8 @@
 #include "host/physics/world/detail/contact_tracker.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <limits>
 
 #include "host/physics/world/detail/primitive_contacts.h"
@@ -94,8 +96,30 @@ void ContactTracker::Gather(const WorldState& state, const btDispatcher& dispatc
     m_Candidates.push_back({std::min(hit.mover, hit.other), std::max(hit.mover, hit.other), k_SweptSeparation,
                             nullptr, static_cast<std::int32_t>(i), Source::Swept, false});
   }
-  std::sort(m_Candidates.begin(), m_Candidates.end(),
-            [](const Candidate& x, const Candidate& y) { return Before(x, y.a, y.b); });
+  SortCandidates();
+}
+
+// By slot pair, keeping the order of a pair's candidates. Crowded levels have tens of thousands of
+// candidates, so long lists go through a radix sort over the bits the slots use.
+void ContactTracker::SortCandidates() {
+  constexpr std::size_t k_ShortList = 64;
+  if (m_Candidates.size() <= k_ShortList) {
+    std::stable_sort(m_Candidates.begin(), m_Candidates.end(),
+                     [](const Candidate& x, const Candidate& y) { return Before(x, y.a, y.b); });
+    return;
+  }
+  std::uint32_t largest = 0;
+  for (const Candidate& candidate : m_Candidates) largest = std::max(largest, candidate.b);  // b > a
+  const int bits = std::bit_width(largest);
+  const auto key = [bits](const Candidate& candidate) { return (std::uint64_t{candidate.a} << bits) | candidate.b; };
+  m_Sorted.resize(m_Candidates.size());
+  for (int shift = 0; shift < 2 * bits; shift += 8) {
+    std::array<std::size_t, 257> starts{};
+    for (const Candidate& candidate : m_Candidates) ++starts[((key(candidate) >> shift) & 0xFF) + 1];
+    for (std::size_t digit = 1; digit < starts.size(); ++digit) starts[digit] += starts[digit - 1];
+    for (const Candidate& candidate : m_Candidates) m_Sorted[starts[(key(candidate) >> shift) & 0xFF]++] = candidate;
+    std::swap(m_Candidates, m_Sorted);
+  }
 }
 
 void ContactTracker::AddManifold(const WorldState& state, const btPersistentManifold& manifold) {

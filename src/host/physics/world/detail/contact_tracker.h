@@ -48,6 +48,7 @@ class ContactTracker {
   };
 
   void Gather(const WorldState& state, const btDispatcher& dispatcher);
+  void SortCandidates();
   void AddManifold(const WorldState& state, const btPersistentManifold& manifold);
   void Enter(const WorldState& state, std::size_t first, std::size_t last, ContactEvents& events);
   void AppendContacts(const Candidate& candidate, ContactEvents& events) const;
@@ -57,6 +58,7 @@ class ContactTracker {
   const PrimitiveContacts* m_Primitives = nullptr;
 
   std::vector<Candidate> m_Candidates;
+  std::vector<Candidate> m_Sorted;  // the radix sort's other buffer
   std::vector<TouchingPair> m_Touching;
   std::vector<TouchingPair> m_Next;
 };
