@@ -244,7 +244,7 @@ void LayeredBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabb
   const btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
   for (int g = 0; g < k_GroupCount; ++g) {
     const btDbvt& tree = m_Groups[static_cast<std::size_t>(g)].tree;
-    if (tree.m_root != nullptr && QueriesGroup(g)) tree.collideTV(tree.m_root, bounds, tester);
+    if (tree.m_root != nullptr && QueriesGroup(g)) tree.collideTVNoStackAlloc(tree.m_root, bounds, m_QueryStack, tester);
   }
 }
 

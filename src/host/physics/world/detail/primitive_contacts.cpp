@@ -9,26 +9,6 @@
 namespace host::physics {
 namespace {
 
-// A sphere is a capsule whose segment has no length.
-struct Rounded {
-  btVector3 from;
-  btVector3 to;
-  btScalar radius;
-};
-
-bool IsRounded(int shapeType) { return shapeType == SPHERE_SHAPE_PROXYTYPE || shapeType == CAPSULE_SHAPE_PROXYTYPE; }
-
-Rounded RoundedOf(const btCollisionObject& object) {
-  const btCollisionShape& shape = *object.getCollisionShape();
-  const btTransform& pose = object.getWorldTransform();
-  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-    return {pose.getOrigin(), pose.getOrigin(), static_cast<const btSphereShape&>(shape).getRadius()};
-  }
-  const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-  const btVector3 half = pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
-  return {pose.getOrigin() - half, pose.getOrigin() + half, capsule.getRadius()};
-}
-
 // The closest points of segments [p1, q1] and [p2, q2], as the parameters s and t along them.
 void ClosestOnSegments(const btVector3& p1, const btVector3& q1, const btVector3& p2, const btVector3& q2,
                        btScalar& s, btScalar& t) {
@@ -75,7 +55,7 @@ struct Closest {
   btScalar separation;
 };
 
-Closest RoundedAgainstRounded(const Rounded& first, const Rounded& second) {
+Closest RoundedAgainstRounded(const RoundedShape& first, const RoundedShape& second) {
   btScalar s = 0;
   btScalar t = 0;
   ClosestOnSegments(first.from, first.to, second.from, second.to, s, t);
@@ -88,9 +68,14 @@ Closest RoundedAgainstRounded(const Rounded& first, const Rounded& second) {
   return {c1 - normal * first.radius, c2 + normal * second.radius, normal, distance - first.radius - second.radius};
 }
 
-Closest SphereAgainstBox(const btVector3& centre, btScalar radius, const btCollisionObject& box) {
+// A Bullet box is its half extents without margin grown by the margin, with rounded edges: the sphere
+// grown by the margin against the inner box.
+Closest SphereAgainstBox(const btVector3& centre, btScalar sphereRadius, const btCollisionObject& box) {
   const btTransform& pose = box.getWorldTransform();
-  const btVector3 half = static_cast<const btBoxShape&>(*box.getCollisionShape()).getHalfExtentsWithMargin();
+  const auto& shape = static_cast<const btBoxShape&>(*box.getCollisionShape());
+  const btVector3 half = shape.getHalfExtentsWithoutMargin();
+  const btScalar rounding = shape.getMargin();
+  const btScalar radius = sphereRadius + rounding;
   const btVector3 local = pose.invXform(centre);
   btVector3 clamped = local;
   clamped.setMax(-half);
@@ -118,10 +103,23 @@ Closest SphereAgainstBox(const btVector3& centre, btScalar radius, const btColli
     separation = -depth - radius;
   }
   const btVector3 normal = pose.getBasis() * localNormal;
-  return {centre - normal * radius, pose * clamped, normal, separation};
+  return {centre - normal * sphereRadius, pose * (clamped + localNormal * rounding), normal, separation};
 }
 
 }  // namespace
+
+bool IsRounded(int shapeType) { return shapeType == SPHERE_SHAPE_PROXYTYPE || shapeType == CAPSULE_SHAPE_PROXYTYPE; }
+
+RoundedShape RoundedShapeOf(const btCollisionObject& object) {
+  const btCollisionShape& shape = *object.getCollisionShape();
+  const btTransform& pose = object.getWorldTransform();
+  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    return {pose.getOrigin(), pose.getOrigin(), static_cast<const btSphereShape&>(shape).getRadius()};
+  }
+  const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+  const btVector3 half = pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+  return {pose.getOrigin() - half, pose.getOrigin() + half, capsule.getRadius()};
+}
 
 bool PrimitiveContacts::Handles(const btCollisionObject& x, const btCollisionObject& y) {
   if (x.getUserIndex2() != k_ColliderObject || y.getUserIndex2() != k_ColliderObject) return false;
@@ -137,10 +135,10 @@ void PrimitiveContacts::Process(const btCollisionObject& x, const btCollisionObj
   const bool flipped = x.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
   const btCollisionObject& first = flipped ? y : x;
   const btCollisionObject& second = flipped ? x : y;
-  const Rounded rounded = RoundedOf(first);
+  const RoundedShape rounded = RoundedShapeOf(first);
   const Closest closest = second.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE
                               ? SphereAgainstBox(rounded.from, rounded.radius, second)
-                              : RoundedAgainstRounded(rounded, RoundedOf(second));
+                              : RoundedAgainstRounded(rounded, RoundedShapeOf(second));
   if (closest.separation > ContactTracker::k_StaySeparation) return;
 
   const auto slotFirst = static_cast<std::uint32_t>(first.getUserIndex());

@@ -18,6 +18,17 @@
 
 namespace host::physics {
 
+// A sphere or capsule in world space: the points within `radius` of the segment [from, to] (a sphere's
+// segment has no length).
+struct RoundedShape {
+  btVector3 from;
+  btVector3 to;
+  btScalar radius;
+};
+bool IsRounded(int shapeType);
+// For an object whose shape IsRounded.
+RoundedShape RoundedShapeOf(const btCollisionObject& object);
+
 class PrimitiveContacts {
  public:
   struct Contact {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "host/physics/world/detail/primitive_contacts.h"
+#include "host/physics/world/detail/sphere_casts.h"
 #include "host/physics/world/detail/world_state.h"
 
 namespace host::physics {
@@ -18,6 +20,25 @@ constexpr float k_StartFraction = 1e-4f;
 constexpr float k_StopDepthFraction = 0.05f;
 constexpr float k_StopDepth = 0.01f;
 
+// Whether the mover may meet the object at all: not its own body, and layers that collide.
+bool MayMeet(const WorldState& state, const ColliderSlot& mover, const btCollisionObject* object) {
+  if (state.ObjectBody(object) == mover.body) return false;
+  return state.layers.AnyCollide(LayerBits{1} << mover.layer, state.ObjectLayers(object));
+}
+
+// Writes down every object whose broadphase box the query box overlaps.
+class NearbyObjects final : public btBroadphaseAabbCallback {
+ public:
+  explicit NearbyObjects(std::vector<const btCollisionObject*>& objects) : m_Objects(objects) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    m_Objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+
+ private:
+  std::vector<const btCollisionObject*>& m_Objects;
+};
+
 // Collects every collider the swept shape crosses (not only the nearest), under the world's rules.
 class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
  public:
@@ -25,10 +46,7 @@ class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
       : m_State(state), m_Mover(mover), m_Hits(hits) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const ColliderSlot& mover = m_State.colliders[m_Mover];
-    if (m_State.ObjectBody(object) == mover.body) return false;
-    return m_State.layers.AnyCollide(LayerBits{1} << mover.layer, m_State.ObjectLayers(object));
+    return MayMeet(m_State, m_State.colliders[m_Mover], static_cast<const btCollisionObject*>(proxy->m_clientObject));
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
@@ -81,12 +99,53 @@ void SweptContacts::SweepCollider(const WorldState& state, std::uint32_t collide
   const btTransform to = toBody * local;
   from.setBasis(to.getBasis());  // sweeps translate only
   if ((to.getOrigin() - from.getOrigin()).length2() <= SIMD_EPSILON) return;
-  SweepCallback callback(state, collider, m_Hits);
   // Only the layers this collider can meet are worth walking.
   auto& broadphase = const_cast<LayeredBroadphase&>(state.broadphase);
   broadphase.SetQueryLayers(state.layers.MaskOf(slot.layer));
-  state.world.convexSweepTest(slot.btShape.get(), from, to, callback);
+  const bool cast = slot.btShape->getShapeType() == SPHERE_SHAPE_PROXYTYPE &&
+                    CastSphere(state, collider, from.getOrigin(), to.getOrigin());
+  if (!cast) {
+    SweepCallback callback(state, collider, m_Hits);
+    state.world.convexSweepTest(slot.btShape.get(), from, to, callback);
+  }
   broadphase.SetQueryLayers(k_AllLayers);
+}
+
+bool SweptContacts::CastSphere(const WorldState& state, std::uint32_t collider, const btVector3& from,
+                               const btVector3& to) {
+  const ColliderSlot& mover = state.colliders[collider];
+  const btScalar radius = static_cast<const btSphereShape&>(*mover.btShape).getRadius();
+  const btVector3 reach(radius, radius, radius);
+  btVector3 low = from;
+  btVector3 high = from;
+  low.setMin(to);
+  high.setMax(to);
+  m_Nearby.clear();
+  NearbyObjects nearby(m_Nearby);
+  const_cast<LayeredBroadphase&>(state.broadphase).aabbTest(low - reach, high + reach, nearby);
+
+  const std::size_t first = m_Hits.size();
+  for (const btCollisionObject* object : m_Nearby) {
+    if (!MayMeet(state, mover, object)) continue;
+    const int type = object->getCollisionShape()->getShapeType();
+    if (object->getUserIndex2() != k_ColliderObject || !(IsRounded(type) || type == BOX_SHAPE_PROXYTYPE)) {
+      m_Hits.resize(first);
+      return false;
+    }
+    const auto other = static_cast<std::uint32_t>(object->getUserIndex());
+    if (!state.CollidersMayTouch(collider, other)) continue;
+    std::optional<SphereCastHit> hit;
+    if (type == BOX_SHAPE_PROXYTYPE) {
+      const auto& box = static_cast<const btBoxShape&>(*object->getCollisionShape());
+      hit = CastSphereAgainstBox(from, to, radius, object->getWorldTransform(), box.getHalfExtentsWithoutMargin(),
+                                 box.getMargin());
+    } else {
+      const RoundedShape shape = RoundedShapeOf(*object);
+      hit = CastSphereAgainstCapsule(from, to, radius, shape.from, shape.to, shape.radius);
+    }
+    if (hit) m_Hits.push_back({collider, other, ToGlm(hit->point), ToGlm(hit->normal), float(hit->fraction)});
+  }
+  return true;
 }
 
 void SweptContacts::StopAtFirstSolidHit(WorldState& state, const Start& start, std::size_t first) {

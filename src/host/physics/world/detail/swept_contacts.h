@@ -9,6 +9,8 @@
 //   touched it, so the detection that follows finds the contact and the next step's solver responds
 //   to it. Crossings beyond that point are dropped: the body never got there.
 // Bullet's own continuous collision does not serve here: it skips compound bodies and triggers.
+// A sphere collider among spheres, capsules and boxes (projectiles among agents and towers) is cast in
+// closed form (sphere_casts.h); any other shape or neighbour is cast by Bullet.
 
 #include <btBulletDynamicsCommon.h>
 #include <glm/vec3.hpp>
@@ -44,11 +46,14 @@ class SweptContacts {
 
   void SweepCollider(const WorldState& state, std::uint32_t collider, const btTransform& fromBody,
                      const btTransform& toBody);
+  // The closed-form sweep of a sphere collider; false (and no hits) when a neighbour needs Bullet.
+  bool CastSphere(const WorldState& state, std::uint32_t collider, const btVector3& from, const btVector3& to);
   // Puts the body back at its first solid crossing among hits [first, end); drops the hits beyond it.
   void StopAtFirstSolidHit(WorldState& state, const Start& start, std::size_t first);
 
   std::vector<Start> m_Starts;
   std::vector<Hit> m_Hits;
+  std::vector<const btCollisionObject*> m_Nearby;  // CastSphere's broadphase candidates
 };
 
 }  // namespace host::physics
