@@ -37,8 +37,17 @@ FilteringDispatcher::FilteringDispatcher(btCollisionConfiguration* configuration
 
 void FilteringDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& base, const btDispatcherInfo& info) {
   auto& dispatcher = static_cast<FilteringDispatcher&>(base);
-  const auto& x = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-  const auto& y = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  // The proxies hold the objects' own boxes, grown by the contact threshold (the tree's leaves are
+  // larger still): apart, the two cannot touch. A pair whose algorithm exists goes on to it, which
+  // forgets the manifold points it may still hold.
+  const btBroadphaseProxy& first = *pair.m_pProxy0;
+  const btBroadphaseProxy& second = *pair.m_pProxy1;
+  if (pair.m_algorithm == nullptr &&
+      !TestAabbAgainstAabb2(first.m_aabbMin, first.m_aabbMax, second.m_aabbMin, second.m_aabbMax)) {
+    return;
+  }
+  const auto& x = *static_cast<const btCollisionObject*>(first.m_clientObject);
+  const auto& y = *static_cast<const btCollisionObject*>(second.m_clientObject);
   if (pair.m_algorithm == nullptr && PrimitiveContacts::Handles(x, y)) {
     if (dispatcher.needsCollision(&x, &y)) dispatcher.m_Primitives.Process(x, y);
     return;
