@@ -38,8 +38,8 @@ class LayeredBroadphase final : public btBroadphaseInterface {
   // How much a leaf is larger than its object's box on every side, and how far ahead of a moving
   // object it reaches (that many moves like its last one, at most k_MaxLookahead).
   static constexpr btScalar k_Margin = btScalar(0.1);
-  static constexpr btScalar k_Lookahead = btScalar(6);
-  static constexpr btScalar k_MaxLookahead = btScalar(1);
+  static constexpr btScalar k_Lookahead = btScalar(10);
+  static constexpr btScalar k_MaxLookahead = btScalar(2);
 
   explicit LayeredBroadphase(const WorldState& state);
   ~LayeredBroadphase() override;
