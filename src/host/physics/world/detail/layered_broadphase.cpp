@@ -8,13 +8,6 @@
 
 namespace host::physics {
 
-struct LayeredBroadphase::Proxy : btBroadphaseProxy {
-  btDbvtNode* leaf = nullptr;
-  int group = k_Inert;
-  bool queued = false;           // in m_Moved: its leaf changed since the last pair search
-  std::vector<Proxy*> partners;  // the proxies it has a pair with
-};
-
 // Bullet's hashed pair cache, keeping each proxy's partners up to date so that the operations that
 // concern one proxy visit only its pairs.
 class LayeredBroadphase::PairCache final : public btHashedOverlappingPairCache {
@@ -137,8 +130,7 @@ btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, cons
     proxy = m_FreeProxies.back();
     m_FreeProxies.pop_back();
   } else {
-    m_ProxyStore.push_back(std::make_unique<Proxy>());
-    proxy = m_ProxyStore.back().get();
+    proxy = &m_ProxyStore.emplace_back();
     proxy->m_uniqueId = static_cast<int>(m_ProxyStore.size());
   }
   proxy->m_clientObject = userPtr;

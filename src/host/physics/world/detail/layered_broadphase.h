@@ -23,6 +23,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -75,7 +76,12 @@ class LayeredBroadphase final : public btBroadphaseInterface {
   static constexpr int k_Inert = k_LayerCount + 1;
   static constexpr int k_GroupCount = k_LayerCount + 2;
 
-  struct Proxy;
+  struct Proxy : btBroadphaseProxy {
+    btDbvtNode* leaf = nullptr;
+    int group = k_Inert;
+    bool queued = false;           // in m_Moved: its leaf changed since the last pair search
+    std::vector<Proxy*> partners;  // the proxies it has a pair with
+  };
   class PairCache;
   struct Group {
     btDbvt tree;
@@ -91,7 +97,7 @@ class LayeredBroadphase final : public btBroadphaseInterface {
   const WorldState& m_State;
   std::unique_ptr<PairCache> m_Pairs;
   std::array<Group, k_GroupCount> m_Groups;
-  std::vector<std::unique_ptr<Proxy>> m_ProxyStore;  // every proxy ever made, live or free
+  std::deque<Proxy> m_ProxyStore;  // every proxy ever made, live or free, side by side
   std::vector<Proxy*> m_FreeProxies;
   int m_LiveProxies = 0;
   std::vector<Proxy*> m_Moved;  // proxies whose leaf was made or moved since the last pair search
