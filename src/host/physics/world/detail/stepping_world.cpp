@@ -9,6 +9,9 @@ SteppingWorld::SteppingWorld(btDispatcher* dispatcher, btBroadphaseInterface* br
       m_AfterIntegrate(afterIntegrate),
       m_Context(context) {
   setForceUpdateAllAabbs(false);
+  // Bullet's continuous mode grows a moving body's box over its last motion; the world sweeps fast
+  // bodies itself (swept_contacts.h), so a box around where the body is serves.
+  getDispatchInfo().m_useContinuous = false;
 }
 
 void SteppingWorld::StepOnce(btScalar dt) {
