@@ -178,7 +178,7 @@ struct Battlefield {
 void BM_TowersFiringAtAThousandTargets(benchmark::State& state) {
   Battlefield field(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   // Ten seconds of battle: the pools have grown to what the battle needs and the sky is full.
-  for (int i = 0; i < 600; ++i) field.engine.Step(k_Frame);
+  for (int i = 0; i < 3000; ++i) { field.engine.Step(k_Frame); if (i % 300 == 0) fprintf(stderr, "frame %d entities %d inflight %d\n", i, (int)field.engine.entityCount(), field.ProjectilesInFlight()); }
 
   const int shotsBefore = field.Shots();
   double inFlight = 0.0;
@@ -193,9 +193,10 @@ void BM_TowersFiringAtAThousandTargets(benchmark::State& state) {
     state.ResumeTiming();
   }
   const double frames = static_cast<double>(state.iterations());
+  const auto frameAllocations = static_cast<double>(allocations.count());  // before Shots(), which allocates
   state.counters["projectilesInFlight"] = inFlight / static_cast<double>(counted / 30);
   state.counters["shotsPerFrame"] = static_cast<double>(field.Shots() - shotsBefore) / frames;
-  state.counters["allocationsPerFrame"] = static_cast<double>(allocations.count()) / frames;
+  state.counters["allocationsPerFrame"] = frameAllocations / frames;
   state.counters["physicsMsPerFrame"] = g_PhysicsClock.seconds * 1000.0 / frames;
 }
 BENCHMARK(BM_TowersFiringAtAThousandTargets)

@@ -12,10 +12,15 @@
 //    OnDestroy on destruction if Awake ran (after OnDisable).
 //  - Routines stop when the behaviour is destroyed or its entity is deactivated; disabling the
 //    behaviour alone does not stop them.
-// A derived behaviour that overrides a hook calls the base hook first.
+// A derived behaviour that overrides a hook calls the base hook first, except the frame hooks
+// FixedUpdate, Update and LateUpdate: Behaviour's own versions of those tell the engine that the
+// hook is not overridden, and the engine stops calling it on that behaviour (a behaviour costs its
+// frame walks nothing for the hooks it does not have). Never call Behaviour::Update() (or the other
+// two) from an override.
 // Exceptions thrown by a hook are caught where the engine dispatches it and logged as errors; the
 // frame goes on.
 
+#include <cstdint>
 #include <functional>
 
 #include "host/core/component.h"
@@ -37,9 +42,9 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider& other) {}
@@ -57,6 +62,12 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
+  // The frame hooks, as bits of a mask.
+  enum FrameHook : std::uint8_t { k_FixedUpdate = 1, k_Update = 2, k_LateUpdate = 4, k_AllFrameHooks = 7 };
+  // Called by the base frame hooks: this behaviour's type does not override `hook`.
+  void DropFrameHook(FrameHook hook);
+
+  std::uint8_t m_UnusedFrameHooks = 0;
   bool m_Enabled = true;
   bool m_Awoken = false;
   bool m_Started = false;

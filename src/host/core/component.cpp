@@ -4,7 +4,6 @@
 
 namespace host {
 
-Transform& Component::transform() const { return m_Entity->transform(); }
 const std::string& Component::tag() const { return m_Entity->tag(); }
 bool Component::CompareTag(std::string_view tag) const { return m_Entity->CompareTag(tag); }
 std::string Component::ToString() const {

@@ -14,7 +14,7 @@ class Transform;
 class Component : public Object {
  public:
   Entity& entity() const { return *m_Entity; }
-  Transform& transform() const;
+  Transform& transform() const { return *m_Transform; }
   const std::string& tag() const;
   bool CompareTag(std::string_view tag) const;
 
@@ -33,6 +33,7 @@ class Component : public Object {
  private:
   friend class Entity;
   Entity* m_Entity = nullptr;
+  Transform* m_Transform = nullptr;  // the entity's, kept here so the hot lookup is one load
 };
 
 }  // namespace host

@@ -119,11 +119,11 @@ void Engine::Step(float deltaTime, const std::function<void()>& render) {
   for (std::size_t i = 0; i < m_Systems.size(); ++i) m_Systems[i]->BeginFrame();
   RunFixedSteps();
   RunPendingStarts();
-  WalkActive([](Behaviour& b) { b.Update(); }, "Update");
+  WalkActive(Behaviour::k_Update, [](Behaviour& b) { b.Update(); }, "Update");
   for (std::size_t i = 0; i < m_Systems.size(); ++i) m_Systems[i]->Update(t.deltaTime);
   m_Routines.Tick(RoutineScheduler::Stage::AfterUpdate);
   m_Routines.RunDelayedCalls();
-  WalkActive([](Behaviour& b) { b.LateUpdate(); }, "LateUpdate");
+  WalkActive(Behaviour::k_LateUpdate, [](Behaviour& b) { b.LateUpdate(); }, "LateUpdate");
   for (std::size_t i = 0; i < m_Systems.size(); ++i) m_Systems[i]->LateUpdate(t.deltaTime);
   if (render) render();
   m_Routines.Tick(RoutineScheduler::Stage::EndOfFrame);
@@ -149,7 +149,7 @@ void Engine::RunFixedSteps() {
     m_FixedAccumulator -= t.fixedDeltaTime;
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
-    WalkActive([](Behaviour& b) { b.FixedUpdate(); }, "FixedUpdate");
+    WalkActive(Behaviour::k_FixedUpdate, [](Behaviour& b) { b.FixedUpdate(); }, "FixedUpdate");
     for (std::size_t i = 0; i < m_Systems.size(); ++i) m_Systems[i]->FixedStep(t.fixedDeltaTime);
     t.inFixedStep = false;
   }
@@ -166,34 +166,42 @@ void Engine::RunPendingStarts() {
     behaviour->m_PendingStartIndex = -1;
     if (!behaviour->m_OnEnableCalled || behaviour->m_Started) continue;
     behaviour->m_Started = true;
-    behaviour->m_ActiveIndex = static_cast<int>(m_Active.size());
-    m_Active.push_back(behaviour);
+    AppendActive(*behaviour);
     Guarded(*behaviour, "Start", [&] { behaviour->Start(); });
   }
   pending.clear();
 }
 
 template <typename Hook>
-void Engine::WalkActive(Hook hook, const char* hookName) {
+void Engine::WalkActive(std::uint8_t hookBit, Hook hook, const char* hookName) {
   ++m_WalkDepth;
   const std::size_t count = m_Active.size();  // behaviours started during the walk wait for the next one
   for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* behaviour = m_Active[i];
-    if (behaviour == nullptr) continue;
+    // Indexed afresh each time: a hook may enable behaviours, which grows the list.
+    if ((m_Active[i].hooks & hookBit) == 0) continue;  // holes have no hooks
+    Behaviour* behaviour = m_Active[i].behaviour;
     Guarded(*behaviour, hookName, [&] { hook(*behaviour); });
   }
   --m_WalkDepth;
   CompactActive();
 }
 
+void Engine::AppendActive(Behaviour& behaviour) {
+  behaviour.m_ActiveIndex = static_cast<int>(m_Active.size());
+  m_Active.push_back({&behaviour, static_cast<std::uint8_t>(Behaviour::k_AllFrameHooks & ~behaviour.m_UnusedFrameHooks)});
+}
+
 void Engine::CompactActive() {
-  if (m_WalkDepth > 0 || m_ActiveHoles == 0) return;
+  if (m_WalkDepth > 0 || m_ActiveHoles == 0 || m_ActiveHoles * 4 < m_Active.size()) return;
   std::size_t out = 0;
   for (std::size_t i = 0; i < m_Active.size(); ++i) {
-    Behaviour* behaviour = m_Active[i];
-    if (behaviour == nullptr) continue;
-    behaviour->m_ActiveIndex = static_cast<int>(out);
-    m_Active[out++] = behaviour;
+    const ActiveEntry entry = m_Active[i];
+    if (entry.behaviour == nullptr) continue;
+    if (out != i) {
+      entry.behaviour->m_ActiveIndex = static_cast<int>(out);
+      m_Active[out] = entry;
+    }
+    ++out;
   }
   m_Active.resize(out);
   m_ActiveHoles = 0;
@@ -332,8 +340,7 @@ void Engine::EnableBehaviour(Behaviour& behaviour) {
       m_PendingStart.push_back(&behaviour);
     }
   } else {
-    behaviour.m_ActiveIndex = static_cast<int>(m_Active.size());
-    m_Active.push_back(&behaviour);
+    AppendActive(behaviour);
   }
   Guarded(behaviour, "OnEnable", [&] { behaviour.OnEnable(); });
 }
@@ -347,7 +354,7 @@ void Engine::DisableBehaviour(Behaviour& behaviour) {
 
 void Engine::RemoveFromLists(Behaviour& behaviour) {
   if (behaviour.m_ActiveIndex >= 0) {
-    m_Active[static_cast<std::size_t>(behaviour.m_ActiveIndex)] = nullptr;
+    m_Active[static_cast<std::size_t>(behaviour.m_ActiveIndex)] = {nullptr, 0};
     behaviour.m_ActiveIndex = -1;
     ++m_ActiveHoles;
   }

@@ -127,7 +127,8 @@ class Engine {
   void RunFixedSteps();
   void RunPendingStarts();
   template <typename Hook>
-  void WalkActive(Hook hook, const char* hookName);
+  void WalkActive(std::uint8_t hookBit, Hook hook, const char* hookName);
+  void AppendActive(Behaviour& behaviour);
   void CompactActive();
   void RunDestructions();
   void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
@@ -144,7 +145,15 @@ class Engine {
   std::vector<std::unique_ptr<Entity>> m_Entities;
   std::unordered_map<const Entity*, std::size_t> m_EntityIndex;
 
-  std::vector<Behaviour*> m_Active;  // started and enabled, in enable order; null = hole
+  // Started and enabled behaviours, in enable order, with the frame hooks each still needs called
+  // (Behaviour::DropFrameHook clears the ones its type lacks). A removed one leaves a hole (null)
+  // that the walks skip; holes are squeezed out once they are a quarter of the list, so removing
+  // costs O(1) on average however long the list is.
+  struct ActiveEntry {
+    Behaviour* behaviour;
+    std::uint8_t hooks;
+  };
+  std::vector<ActiveEntry> m_Active;
   std::size_t m_ActiveHoles = 0;
   int m_WalkDepth = 0;
   std::vector<Behaviour*> m_PendingStart;

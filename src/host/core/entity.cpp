@@ -12,6 +12,7 @@ Entity::Entity(std::string name) {
   set_name(std::move(name));
   auto transform = std::make_unique<Transform>();
   transform->m_Entity = this;
+  transform->m_Transform = transform.get();
   m_Transform = transform.get();
   m_Components.push_back(std::move(transform));
 }
@@ -46,6 +47,7 @@ Component& Entity::AddComponent(std::unique_ptr<Component> component) {
   if (dynamic_cast<Transform*>(component.get()))
     throw InvalidOperationError("An entity has exactly one Transform");
   component->m_Entity = this;
+  component->m_Transform = m_Transform;
   Component& result = *component;
   m_Components.push_back(std::move(component));
   if (isLive()) m_Engine->OnComponentAdded(*this, result);

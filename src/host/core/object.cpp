@@ -9,13 +9,27 @@
 namespace host {
 namespace {
 
+}  // namespace
+
 // Slot 0 is reserved so a default handle never resolves.
 struct ObjectTable {
   std::vector<Object*> objects{nullptr};
   std::vector<std::uint32_t> generations{0};
   std::vector<std::uint32_t> freeSlots;
   std::size_t live = 0;
+
+  ObjectTable() { Publish(); }
+  ~ObjectTable() {
+    Object::s_Generations = nullptr;
+    Object::s_SlotCount = 0;
+  }
+  void Publish() {
+    Object::s_Generations = generations.data();
+    Object::s_SlotCount = generations.size();
+  }
 };
+
+namespace {
 
 ObjectTable& Table() {
   static ObjectTable table;
@@ -34,6 +48,7 @@ Object::Object() {
     slot = static_cast<std::uint32_t>(table.objects.size());
     table.objects.push_back(nullptr);
     table.generations.push_back(0);
+    table.Publish();
   }
   table.objects[slot] = this;
   m_Handle = {slot, ++table.generations[slot]};
@@ -56,14 +71,6 @@ void Object::Invalidate() {
     ++table.generations[m_Handle.slot];  // every outstanding handle now misses
     --table.live;
   }
-}
-
-bool Object::IsAlive() const { return IsLive(m_Handle); }
-
-bool Object::IsLive(ObjectHandle handle) {
-  const ObjectTable& table = Table();
-  return handle.slot != 0 && handle.slot < table.generations.size() &&
-         table.generations[handle.slot] == handle.generation;
 }
 
 Object* Object::Resolve(ObjectHandle handle) {

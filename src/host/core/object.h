@@ -7,6 +7,7 @@
 // Objects are owned by their container (an entity owns its components, the engine its entities,
 // the asset store its assets): game code never deletes them.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -30,7 +31,7 @@ class Object {
 
   ObjectHandle handle() const { return m_Handle; }
   // False once the object has been destroyed (or is being torn down).
-  bool IsAlive() const;
+  bool IsAlive() const { return IsLive(m_Handle); }
   // True between Destroy() and the end of the frame that carries it out.
   bool IsDestroyScheduled() const { return m_DestroyScheduled; }
 
@@ -40,8 +41,10 @@ class Object {
   // Text form used in messages: "name (TypeName)".
   virtual std::string ToString() const;
 
-  // Whether a handle still names a live object.
-  static bool IsLive(ObjectHandle handle);
+  // Whether a handle still names a live object (inline: refs ask it on every use).
+  static bool IsLive(ObjectHandle handle) {
+    return handle.slot != 0 && handle.slot < s_SlotCount && s_Generations[handle.slot] == handle.generation;
+  }
   // The live object a handle names, or null.
   static Object* Resolve(ObjectHandle handle);
   // Number of live objects (for the inspector and leak checks in tests).
@@ -54,6 +57,11 @@ class Object {
  private:
   friend class Engine;
   friend class Entity;
+  friend struct ObjectTable;
+  // A view of the object table's generations (object.cpp keeps it in step as the table grows).
+  static inline const std::uint32_t* s_Generations = nullptr;
+  static inline std::size_t s_SlotCount = 0;
+
   std::string m_Name;
   ObjectHandle m_Handle;
   bool m_DestroyScheduled = false;

@@ -138,6 +138,11 @@ glm::mat4 ParticleSystem::EmitterToSimulation() const {
 
 void ParticleSystem::Emit(int count) {
   EnsureCapacity();
+  EmitMany(count);
+}
+
+void ParticleSystem::EmitMany(int count) {
+  if (count <= 0) return;
   const glm::mat4 emitterToSimulation = EmitterToSimulation();
   for (int i = 0; i < count; ++i) EmitOne(emitterToSimulation);
 }
@@ -193,24 +198,26 @@ void ParticleSystem::EmitOne(const glm::mat4& emitterToSimulation) {
   ++m_Emitted;
 }
 
-void ParticleSystem::EmitOverSegment(float from, float step, bool includeEnd, const glm::mat4& emitterToSimulation) {
+void ParticleSystem::EmitOverSegment(float from, float step, bool includeEnd) {
   if (!emission.enabled) return;
   // The step is passed as such: (from + step) − from loses bits, and rates would come out short.
   m_EmitRemainder += std::max(emission.rateOverTime, 0.0f) * step;
   const float to = from + step;
+  int due = 0;
   while (m_EmitRemainder >= 1.0f) {
     m_EmitRemainder -= 1.0f;
-    EmitOne(emitterToSimulation);
+    ++due;
   }
   for (const ParticleBurst& burst : emission.bursts) {
     const bool inside = burst.time >= from && (burst.time < to || (includeEnd && burst.time <= to));
-    if (inside)
-      for (int i = 0; i < burst.count; ++i) EmitOne(emitterToSimulation);
+    if (inside) due += std::max(burst.count, 0);
   }
+  EmitMany(due);  // most steps of a slow emitter emit nothing and need no emitter matrix
 }
 
 void ParticleSystem::Simulate(float deltaTime) {
   if (m_State == State::Paused) return;
+  if (m_State == State::Stopped && m_Count == 0) return;  // idle: nothing to move or emit
   const float dt = deltaTime * main.simulationSpeed;
   if (dt <= 0.0f) return;
   EnsureCapacity();
@@ -238,12 +245,11 @@ void ParticleSystem::Simulate(float deltaTime) {
       remaining -= waited;
     }
     if (m_DelayLeft > 0.0f) return;
-    const glm::mat4 emitterToSimulation = EmitterToSimulation();
     const float duration = main.loop ? std::max(main.duration, k_MinLoopDuration) : std::max(main.duration, 0.0f);
     while (m_Emitting && (remaining > 0.0f || m_Time >= duration)) {
       const float step = std::min(remaining, std::max(duration - m_Time, 0.0f));
       const bool reachesEnd = m_Time + step >= duration;
-      EmitOverSegment(m_Time, step, reachesEnd && !main.loop, emitterToSimulation);
+      EmitOverSegment(m_Time, step, reachesEnd && !main.loop);
       m_Time += step;
       remaining -= step;
       if (!reachesEnd) break;

@@ -152,7 +152,8 @@ class ParticleSystem : public Behaviour {
   void ForEachInTree(bool withChildren, Action action);
   void EnsureCapacity();
   void EmitOne(const glm::mat4& emitterToSimulation);
-  void EmitOverSegment(float from, float step, bool includeEnd, const glm::mat4& emitterToSimulation);
+  void EmitMany(int count);
+  void EmitOverSegment(float from, float step, bool includeEnd);
   void StartCycle();
   float Random01();
   glm::mat4 EmitterToSimulation() const;

@@ -16,7 +16,7 @@ void SelfDestroyTimer::Register(host::TypeRegistry& registry) {
 
 void SelfDestroyTimer::OnEnable() {
   if (m_Timer) m_Timer->Reset();
-  else m_Timer = std::make_unique<Core::Utilities::Timer>(time, [this] { OnTimeEnd(); });
+  else m_Timer.emplace(time, [this] { OnTimeEnd(); });
 }
 
 void SelfDestroyTimer::Update() {

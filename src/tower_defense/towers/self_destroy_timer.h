@@ -2,7 +2,7 @@
 // SelfDestroyTimer: returns its (pooled) entity `time` seconds of game time after every enabling,
 // invoking `death` first. Effects use it to give themselves back to their pool.
 
-#include <memory>
+#include <optional>
 
 #include "core/utilities/timer.h"
 #include "host/content/configured_event.h"
@@ -21,7 +21,7 @@ class SelfDestroyTimer : public host::Behaviour {
   float time = 5.0f;  // seconds after each enabling
   host::ConfiguredEvent<> death;
 
-  const Core::Utilities::Timer* timer() const { return m_Timer.get(); }
+  const Core::Utilities::Timer* timer() const { return m_Timer ? &*m_Timer : nullptr; }
 
   // Overridable operations, in slot order.
   void OnEnable() override;
@@ -31,7 +31,7 @@ class SelfDestroyTimer : public host::Behaviour {
   virtual void OnTimeEnd();
 
  private:
-  std::unique_ptr<Core::Utilities::Timer> m_Timer;  // made on the first enabling
+  std::optional<Core::Utilities::Timer> m_Timer;  // made on the first enabling
 };
 
 }  // namespace TowerDefense::Towers

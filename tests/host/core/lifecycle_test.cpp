@@ -114,6 +114,49 @@ TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
   EXPECT_TRUE(log.Contains("Exception in Update of Bad"));
 }
 
+// Each overrides one frame hook; the engine stops calling the others on it.
+struct FixedOnly : host::Behaviour {
+  Journal* journal = nullptr;
+  void FixedUpdate() override { Record(journal, *this, "FixedUpdate"); }
+};
+struct LateOnly : host::Behaviour {
+  Journal* journal = nullptr;
+  void LateUpdate() override { Record(journal, *this, "LateUpdate"); }
+};
+
+TEST_F(LifecycleTest, FrameHooksReachTheirBehavioursInEnableOrderThroughReEnablingAndRemovals) {
+  auto& first = engine->CreateEntity("First").AddComponent<LateOnly>();
+  auto& second = engine->CreateEntity("Second").AddComponent<LateOnly>();
+  auto& fixed = engine->CreateEntity("Fixed").AddComponent<FixedOnly>();
+  auto& update = engine->CreateEntity("Update").AddComponent<Recorder>();
+  // Enough short-lived behaviours that removing them leaves the list mostly holes.
+  std::vector<host::Entity*> crowd;
+  for (int i = 0; i < 12; ++i) crowd.push_back(&engine->CreateEntity("Crowd").AddComponent<LateOnly>().entity());
+  first.journal = second.journal = fixed.journal = update.journal = &journal;
+  const float fixedStep = engine->time().fixedDeltaTime;  // one fixed step per frame
+  Step(2, fixedStep);  // the first frame's fixed step comes before the Starts
+  EXPECT_THAT(journal.lines, ElementsAre("Update.Start", "Update.Update", "First.LateUpdate", "Second.LateUpdate",
+                                         "Fixed.FixedUpdate", "Update.Update", "First.LateUpdate", "Second.LateUpdate"));
+
+  // A re-enabled behaviour goes to the end of the order and keeps the hooks it has.
+  first.entity().SetActive(false);
+  first.entity().SetActive(true);
+  fixed.set_enabled(false);
+  fixed.set_enabled(true);
+  for (host::Entity* entity : crowd) host::Destroy(entity);
+  Step(1, fixedStep);
+  journal.lines.clear();
+  Step(1, fixedStep);
+  EXPECT_THAT(journal.lines, ElementsAre("Fixed.FixedUpdate", "Update.Update", "Second.LateUpdate", "First.LateUpdate"));
+
+  // Removing one after the holes were squeezed out removes that one only.
+  second.set_enabled(false);
+  journal.lines.clear();
+  Step(1, fixedStep);
+  EXPECT_THAT(journal.lines, ElementsAre("Fixed.FixedUpdate", "Update.Update", "First.LateUpdate"));
+  EXPECT_EQ(engine->activeBehaviourCount(), 3u);
+}
+
 TEST_F(LifecycleTest, SurvivingEntitiesOutliveASceneReplacement) {
   host::Entity& kept = engine->CreateEntity("Kept");
   engine->MarkSurviveSceneLoads(kept);

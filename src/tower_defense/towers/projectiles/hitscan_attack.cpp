@@ -21,7 +21,7 @@ void HitscanAttack::Register(host::TypeRegistry& registry) {
 void HitscanAttack::Awake() {
   m_Damager = GetComponent<ActionGameFramework::Health::Damager>();
   if (!m_Damager) host::Log::Error("HitscanAttack on {} has no Damager: it hits for nothing", entity().name());
-  m_Timer = std::make_unique<Core::Utilities::Timer>(delay, [this] { DealDamage(); });
+  m_Timer.emplace(delay, [this] { DealDamage(); });
 }
 
 void HitscanAttack::AttackEnemy(const glm::vec3&, Targetable* enemy) {

@@ -4,7 +4,7 @@
 // when the delay is up, whether or not the enemy is still there to be hit (an enemy that died,
 // arrived or went back to its pool in the meantime is not hit).
 
-#include <memory>
+#include <optional>
 
 #include <glm/vec3.hpp>
 
@@ -37,7 +37,7 @@ class HitscanAttack : public host::Behaviour {
   void DealDamage();
 
  private:
-  std::unique_ptr<Core::Utilities::Timer> m_Timer;
+  std::optional<Core::Utilities::Timer> m_Timer;
   host::Ref<ActionGameFramework::Health::Targetable> m_Enemy;
   host::Ref<ActionGameFramework::Health::Damager> m_Damager;
   bool m_PauseTimer = true;  // nothing to count until the first AttackEnemy
