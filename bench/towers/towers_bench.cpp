@@ -178,7 +178,7 @@ struct Battlefield {
 void BM_TowersFiringAtAThousandTargets(benchmark::State& state) {
   Battlefield field(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   // Ten seconds of battle: the pools have grown to what the battle needs and the sky is full.
-  for (int i = 0; i < 3000; ++i) { field.engine.Step(k_Frame); if (i % 300 == 0) fprintf(stderr, "frame %d entities %d inflight %d\n", i, (int)field.engine.entityCount(), field.ProjectilesInFlight()); }
+  for (int i = 0; i < 600; ++i) field.engine.Step(k_Frame);
 
   const int shotsBefore = field.Shots();
   double inFlight = 0.0;
