@@ -67,6 +67,18 @@ struct PhysicsClockStop final : host::EngineSystem {
   void FixedStep(float) override {
     g_PhysicsClock.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - g_PhysicsClock.start).count();
   }
+  void LateUpdate(float) override;
+};
+// The systems' LateUpdate after the physics system (the render world stepping particles and trails,
+// mostly) is timed from the physics clock's stop to a clock added last. The render world is made by
+// the first renderer, as in the game: the order of the systems is part of the scenario.
+PhysicsClock g_LateSystemsClock;
+void PhysicsClockStop::LateUpdate(float) { g_LateSystemsClock.start = std::chrono::steady_clock::now(); }
+struct LateSystemsClockStop final : host::EngineSystem {
+  void LateUpdate(float) override {
+    g_LateSystemsClock.seconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - g_LateSystemsClock.start).count();
+  }
 };
 
 struct Battlefield {
@@ -131,6 +143,7 @@ struct Battlefield {
       entity.SetActive(true);
       targets.push_back(&target);
     }
+    engine.GetOrAddSystem<LateSystemsClockStop>();
   }
 
   // Faster guns and slower missiles than in the game, so ~2 000 projectiles are in the air.
@@ -183,6 +196,7 @@ void BM_TowersFiringAtAThousandTargets(benchmark::State& state) {
   const int shotsBefore = field.Shots();
   double inFlight = 0.0;
   g_PhysicsClock.seconds = 0.0;
+  g_LateSystemsClock.seconds = 0.0;
   bench_support::AllocationScope allocations;
   int counted = 0;
   for (auto _ : state) {
@@ -198,6 +212,7 @@ void BM_TowersFiringAtAThousandTargets(benchmark::State& state) {
   state.counters["shotsPerFrame"] = static_cast<double>(field.Shots() - shotsBefore) / frames;
   state.counters["allocationsPerFrame"] = frameAllocations / frames;
   state.counters["physicsMsPerFrame"] = g_PhysicsClock.seconds * 1000.0 / frames;
+  state.counters["lateSystemsMsPerFrame"] = g_LateSystemsClock.seconds * 1000.0 / frames;
 }
 BENCHMARK(BM_TowersFiringAtAThousandTargets)
     ->ArgNames({"towers", "targets"})
