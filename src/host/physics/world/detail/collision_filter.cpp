@@ -46,15 +46,15 @@ void FilteringDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispat
       !TestAabbAgainstAabb2(first.m_aabbMin, first.m_aabbMax, second.m_aabbMin, second.m_aabbMax)) {
     return;
   }
-  const auto& x = *static_cast<const btCollisionObject*>(first.m_clientObject);
-  const auto& y = *static_cast<const btCollisionObject*>(second.m_clientObject);
-  if (pair.m_algorithm == nullptr && PrimitiveContacts::Handles(x, y)) {
-    // Of needsCollision only the ignore list can change while a pair of two standalone colliders
-    // lives: they never sleep, and a change of layer or body re-inserts their proxies.
-    const auto slotX = static_cast<std::uint32_t>(x.getUserIndex());
-    const auto slotY = static_cast<std::uint32_t>(y.getUserIndex());
-    if (!dispatcher.m_State.IsIgnored(slotX, slotY)) dispatcher.m_Primitives.Process(x, y);
-    return;
+  if (pair.m_algorithm == nullptr) {
+    const auto x = static_cast<const LayeredBroadphase::Proxy&>(first).collider;
+    const auto y = static_cast<const LayeredBroadphase::Proxy&>(second).collider;
+    if (dispatcher.m_Primitives.Handles(x, y)) {
+      // Of needsCollision only the ignore list can change while a pair of two standalone colliders
+      // lives: they never sleep, and a change of layer or body re-inserts their proxies.
+      if (!dispatcher.m_State.IsIgnored(x, y)) dispatcher.m_Primitives.Process(x, y);
+      return;
+    }
   }
   defaultNearCallback(pair, base, info);
 }

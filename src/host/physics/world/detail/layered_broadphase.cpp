@@ -139,6 +139,9 @@ btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, cons
   proxy->m_aabbMin = aabbMin;
   proxy->m_aabbMax = aabbMax;
   proxy->group = GroupOf(userPtr);
+  const auto* object = static_cast<const btCollisionObject*>(userPtr);
+  proxy->collider =
+      object->getUserIndex2() == k_ColliderObject ? static_cast<std::uint32_t>(object->getUserIndex()) : k_NotACollider;
   Group& group = m_Groups[static_cast<std::size_t>(proxy->group)];
   proxy->leaf = group.tree.insert(Fattened(aabbMin, aabbMax), proxy);
   group.moved = true;

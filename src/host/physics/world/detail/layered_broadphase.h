@@ -42,6 +42,15 @@ class LayeredBroadphase final : public btBroadphaseInterface {
   static constexpr btScalar k_Lookahead = btScalar(10);
   static constexpr btScalar k_MaxLookahead = btScalar(2);
 
+  static constexpr std::uint32_t k_NotACollider = 0xFFFFFFFFu;
+  struct Proxy : btBroadphaseProxy {
+    std::uint32_t collider = k_NotACollider;  // the collider slot of a standalone collider's object
+    btDbvtNode* leaf = nullptr;
+    int group = 0;
+    bool queued = false;           // in m_Moved: its leaf changed since the last pair search
+    std::vector<Proxy*> partners;  // the proxies it has a pair with
+  };
+
   explicit LayeredBroadphase(const WorldState& state);
   ~LayeredBroadphase() override;
 
@@ -76,12 +85,6 @@ class LayeredBroadphase final : public btBroadphaseInterface {
   static constexpr int k_Inert = k_LayerCount + 1;
   static constexpr int k_GroupCount = k_LayerCount + 2;
 
-  struct Proxy : btBroadphaseProxy {
-    btDbvtNode* leaf = nullptr;
-    int group = k_Inert;
-    bool queued = false;           // in m_Moved: its leaf changed since the last pair search
-    std::vector<Proxy*> partners;  // the proxies it has a pair with
-  };
   class PairCache;
   struct Group {
     btDbvt tree;

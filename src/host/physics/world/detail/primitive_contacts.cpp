@@ -55,7 +55,7 @@ struct Closest {
   btScalar separation;
 };
 
-Closest RoundedAgainstRounded(const RoundedShape& first, const RoundedShape& second) {
+Closest RoundedAgainstRounded(const PrimitiveShape& first, const PrimitiveShape& second) {
   btScalar s = 0;
   btScalar t = 0;
   ClosestOnSegments(first.from, first.to, second.from, second.to, s, t);
@@ -70,11 +70,10 @@ Closest RoundedAgainstRounded(const RoundedShape& first, const RoundedShape& sec
 
 // A Bullet box is its half extents without margin grown by the margin, with rounded edges: the sphere
 // grown by the margin against the inner box.
-Closest SphereAgainstBox(const btVector3& centre, btScalar sphereRadius, const btCollisionObject& box) {
-  const btTransform& pose = box.getWorldTransform();
-  const auto& shape = static_cast<const btBoxShape&>(*box.getCollisionShape());
-  const btVector3 half = shape.getHalfExtentsWithoutMargin();
-  const btScalar rounding = shape.getMargin();
+Closest SphereAgainstBox(const btVector3& centre, btScalar sphereRadius, const PrimitiveShape& box) {
+  const btTransform& pose = box.pose;
+  const btVector3& half = box.halfExtents;
+  const btScalar rounding = box.radius;
   const btScalar radius = sphereRadius + rounding;
   const btVector3 local = pose.invXform(centre);
   btVector3 clamped = local;
@@ -108,41 +107,68 @@ Closest SphereAgainstBox(const btVector3& centre, btScalar sphereRadius, const b
 
 }  // namespace
 
-bool IsRounded(int shapeType) { return shapeType == SPHERE_SHAPE_PROXYTYPE || shapeType == CAPSULE_SHAPE_PROXYTYPE; }
-
-RoundedShape RoundedShapeOf(const btCollisionObject& object) {
+void PrimitiveContacts::Place(std::uint32_t collider, const btCollisionObject& object) {
+  if (collider >= m_Shapes.size()) m_Shapes.resize(collider + 1);
+  PrimitiveShape& record = m_Shapes[collider];
   const btCollisionShape& shape = *object.getCollisionShape();
   const btTransform& pose = object.getWorldTransform();
-  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-    return {pose.getOrigin(), pose.getOrigin(), static_cast<const btSphereShape&>(shape).getRadius()};
+  switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE:
+      record.kind = PrimitiveShape::Kind::Sphere;
+      record.radius = static_cast<const btSphereShape&>(shape).getRadius();
+      record.from = record.to = pose.getOrigin();
+      break;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      const btVector3 half = pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+      record.kind = PrimitiveShape::Kind::Capsule;
+      record.radius = capsule.getRadius();
+      record.from = pose.getOrigin() - half;
+      record.to = pose.getOrigin() + half;
+      break;
+    }
+    case BOX_SHAPE_PROXYTYPE: {
+      const auto& box = static_cast<const btBoxShape&>(shape);
+      record.kind = PrimitiveShape::Kind::Box;
+      record.radius = box.getMargin();
+      record.pose = pose;
+      record.halfExtents = box.getHalfExtentsWithoutMargin();
+      break;
+    }
+    default: record.kind = PrimitiveShape::Kind::None;
   }
-  const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-  const btVector3 half = pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
-  return {pose.getOrigin() - half, pose.getOrigin() + half, capsule.getRadius()};
 }
 
-bool PrimitiveContacts::Handles(const btCollisionObject& x, const btCollisionObject& y) {
-  if (x.getUserIndex2() != k_ColliderObject || y.getUserIndex2() != k_ColliderObject) return false;
-  const int typeX = x.getCollisionShape()->getShapeType();
-  const int typeY = y.getCollisionShape()->getShapeType();
-  if (IsRounded(typeX) && IsRounded(typeY)) return true;
-  return (typeX == SPHERE_SHAPE_PROXYTYPE && typeY == BOX_SHAPE_PROXYTYPE) ||
-         (typeX == BOX_SHAPE_PROXYTYPE && typeY == SPHERE_SHAPE_PROXYTYPE);
+void PrimitiveContacts::Forget(std::uint32_t collider) {
+  if (collider < m_Shapes.size()) m_Shapes[collider].kind = PrimitiveShape::Kind::None;
 }
 
-void PrimitiveContacts::Process(const btCollisionObject& x, const btCollisionObject& y) {
-  // The first shape is the sphere or capsule; `flipped` when that is y.
-  const bool flipped = x.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
-  const btCollisionObject& first = flipped ? y : x;
-  const btCollisionObject& second = flipped ? x : y;
-  const RoundedShape rounded = RoundedShapeOf(first);
-  const Closest closest = second.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE
-                              ? SphereAgainstBox(rounded.from, rounded.radius, second)
-                              : RoundedAgainstRounded(rounded, RoundedShapeOf(second));
+const PrimitiveShape* PrimitiveContacts::ShapeOf(std::uint32_t collider) const {
+  if (collider >= m_Shapes.size() || m_Shapes[collider].kind == PrimitiveShape::Kind::None) return nullptr;
+  return &m_Shapes[collider];
+}
+
+bool PrimitiveContacts::Handles(std::uint32_t x, std::uint32_t y) const {
+  const PrimitiveShape* first = ShapeOf(x);
+  const PrimitiveShape* second = ShapeOf(y);
+  if (first == nullptr || second == nullptr) return false;
+  if (first->rounded() && second->rounded()) return true;
+  using Kind = PrimitiveShape::Kind;
+  return (first->kind == Kind::Sphere && second->kind == Kind::Box) ||
+         (first->kind == Kind::Box && second->kind == Kind::Sphere);
+}
+
+void PrimitiveContacts::Process(std::uint32_t x, std::uint32_t y) {
+  // The first shape is the sphere or capsule.
+  const bool flipped = m_Shapes[x].kind == PrimitiveShape::Kind::Box;
+  const std::uint32_t slotFirst = flipped ? y : x;
+  const std::uint32_t slotSecond = flipped ? x : y;
+  const PrimitiveShape& first = m_Shapes[slotFirst];
+  const PrimitiveShape& second = m_Shapes[slotSecond];
+  const Closest closest = second.kind == PrimitiveShape::Kind::Box ? SphereAgainstBox(first.from, first.radius, second)
+                                                                   : RoundedAgainstRounded(first, second);
   if (closest.separation > ContactTracker::k_StaySeparation) return;
 
-  const auto slotFirst = static_cast<std::uint32_t>(first.getUserIndex());
-  const auto slotSecond = static_cast<std::uint32_t>(second.getUserIndex());
   const bool firstIsA = slotFirst < slotSecond;
   const btVector3 normal = firstIsA ? closest.normal : -closest.normal;
   m_Contacts.push_back({std::min(slotFirst, slotSecond), std::max(slotFirst, slotSecond), float(closest.separation),

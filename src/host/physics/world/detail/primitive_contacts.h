@@ -18,16 +18,19 @@
 
 namespace host::physics {
 
-// A sphere or capsule in world space: the points within `radius` of the segment [from, to] (a sphere's
-// segment has no length).
-struct RoundedShape {
-  btVector3 from;
+// A standalone collider's shape where it now is. The world keeps one per collider slot, so measuring a
+// pair reads two small records instead of two Bullet objects and their shapes.
+struct PrimitiveShape {
+  enum class Kind : std::uint8_t { None, Sphere, Capsule, Box };
+  Kind kind = Kind::None;
+  btScalar radius = 0;  // spheres and capsules; a box's rounding (its margin)
+  btVector3 from;       // spheres and capsules: the segment within `radius` (a sphere's has no length)
   btVector3 to;
-  btScalar radius;
+  btTransform pose;       // boxes
+  btVector3 halfExtents;  // boxes, without the rounding
+
+  bool rounded() const { return kind == Kind::Sphere || kind == Kind::Capsule; }
 };
-bool IsRounded(int shapeType);
-// For an object whose shape IsRounded.
-RoundedShape RoundedShapeOf(const btCollisionObject& object);
 
 class PrimitiveContacts {
  public:
@@ -39,15 +42,22 @@ class PrimitiveContacts {
     glm::vec3 normal{0.0f};   // pointing from b toward a
   };
 
-  // Whether this narrowphase decides the pair of these two objects.
-  static bool Handles(const btCollisionObject& x, const btCollisionObject& y);
+  // Keeps the record of a standalone collider from its object where it now is; Forget when it leaves.
+  void Place(std::uint32_t collider, const btCollisionObject& object);
+  void Forget(std::uint32_t collider);
+  // The record of a placed sphere, capsule or box, or null.
+  const PrimitiveShape* ShapeOf(std::uint32_t collider) const;
+
+  // Whether this narrowphase decides the pair of these two colliders.
+  bool Handles(std::uint32_t x, std::uint32_t y) const;
   // Measures a pair Handles accepted and keeps it when it is close enough to touch.
-  void Process(const btCollisionObject& x, const btCollisionObject& y);
+  void Process(std::uint32_t x, std::uint32_t y);
 
   void Clear() { m_Contacts.clear(); }
   const std::vector<Contact>& contacts() const { return m_Contacts; }
 
  private:
+  std::vector<PrimitiveShape> m_Shapes;  // by collider slot
   std::vector<Contact> m_Contacts;
 };
 

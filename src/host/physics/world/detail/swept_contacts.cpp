@@ -127,22 +127,18 @@ bool SweptContacts::CastSphere(const WorldState& state, std::uint32_t collider, 
   const std::size_t first = m_Hits.size();
   for (const btCollisionObject* object : m_Nearby) {
     if (!MayMeet(state, mover, object)) continue;
-    const int type = object->getCollisionShape()->getShapeType();
-    if (object->getUserIndex2() != k_ColliderObject || !(IsRounded(type) || type == BOX_SHAPE_PROXYTYPE)) {
+    const PrimitiveShape* shape =
+        object->getUserIndex2() == k_ColliderObject ? state.primitives.ShapeOf(object->getUserIndex()) : nullptr;
+    if (shape == nullptr) {
       m_Hits.resize(first);
       return false;
     }
     const auto other = static_cast<std::uint32_t>(object->getUserIndex());
     if (!state.CollidersMayTouch(collider, other)) continue;
-    std::optional<SphereCastHit> hit;
-    if (type == BOX_SHAPE_PROXYTYPE) {
-      const auto& box = static_cast<const btBoxShape&>(*object->getCollisionShape());
-      hit = CastSphereAgainstBox(from, to, radius, object->getWorldTransform(), box.getHalfExtentsWithoutMargin(),
-                                 box.getMargin());
-    } else {
-      const RoundedShape shape = RoundedShapeOf(*object);
-      hit = CastSphereAgainstCapsule(from, to, radius, shape.from, shape.to, shape.radius);
-    }
+    const std::optional<SphereCastHit> hit =
+        shape->kind == PrimitiveShape::Kind::Box
+            ? CastSphereAgainstBox(from, to, radius, shape->pose, shape->halfExtents, shape->radius)
+            : CastSphereAgainstCapsule(from, to, radius, shape->from, shape->to, shape->radius);
     if (hit) m_Hits.push_back({collider, other, ToGlm(hit->point), ToGlm(hit->normal), float(hit->fraction)});
   }
   return true;

@@ -97,7 +97,10 @@ btTransform WorldState::ShapeOffset(const ColliderSlot& collider) const {
 
 void WorldState::RemoveColliderFromBullet(std::uint32_t collider) {
   ColliderSlot& slot = colliders[collider];
-  if (slot.placement == Placement::Standalone) world.removeCollisionObject(slot.object.get());
+  if (slot.placement == Placement::Standalone) {
+    world.removeCollisionObject(slot.object.get());
+    primitives.Forget(collider);
+  }
   slot.placement = Placement::Absent;
   slot.compoundChild = -1;
 }
@@ -116,6 +119,7 @@ void WorldState::InsertStandalone(std::uint32_t collider) {
   object.setCollisionFlags(flags);
   object.setActivationState(DISABLE_DEACTIVATION);
   object.setWorldTransform(ShapeWorld(slot));
+  primitives.Place(collider, object);
   world.addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   slot.placement = Placement::Standalone;
   if (slot.presence == 0) slot.presence = nextPresence++;
@@ -125,6 +129,7 @@ void WorldState::PlaceStandalone(std::uint32_t collider) {
   ColliderSlot& slot = colliders[collider];
   if (slot.placement != Placement::Standalone) return;
   slot.object->setWorldTransform(ShapeWorld(slot));
+  primitives.Place(collider, *slot.object);
   world.updateSingleAabb(slot.object.get());
 }
 
@@ -286,6 +291,7 @@ LayerBits WorldState::ObjectLayers(const btCollisionObject* object) const {
 }
 
 bool WorldState::IsIgnored(std::uint32_t a, std::uint32_t b) const {
+  if (ignoredPairs.empty()) return false;
   if (colliders[a].ignoredPairs == 0 || colliders[b].ignoredPairs == 0) return false;
   return ignoredPairs.contains(PairKey(a, b));
 }
