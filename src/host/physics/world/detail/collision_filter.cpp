@@ -24,9 +24,12 @@ bool ChildShapesMayTouch(const btCollisionShape* shape0, const btCollisionShape*
 
 }  // namespace
 
+// ObjectsMayPair, from what the proxies keep of their objects.
 bool BroadphaseFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
-  return m_State.ObjectsMayPair(static_cast<const btCollisionObject*>(proxy0->m_clientObject),
-                                static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+  const auto& first = static_cast<const LayeredBroadphase::Proxy&>(*proxy0);
+  const auto& second = static_cast<const LayeredBroadphase::Proxy&>(*proxy1);
+  if (first.body == second.body) return false;  // two static colliders, or one body's own
+  return m_State.layers.AnyCollide(first.layers, second.layers);
 }
 
 FilteringDispatcher::FilteringDispatcher(btCollisionConfiguration* configuration, const WorldState& state,

@@ -140,6 +140,8 @@ btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, cons
   proxy->m_aabbMax = aabbMax;
   proxy->group = GroupOf(userPtr);
   const auto* object = static_cast<const btCollisionObject*>(userPtr);
+  proxy->body = m_State.ObjectBody(object);
+  proxy->layers = m_State.ObjectLayers(object);
   proxy->collider =
       object->getUserIndex2() == k_ColliderObject ? static_cast<std::uint32_t>(object->getUserIndex()) : k_NotACollider;
   Group& group = m_Groups[static_cast<std::size_t>(proxy->group)];

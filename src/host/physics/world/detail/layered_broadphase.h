@@ -43,8 +43,12 @@ class LayeredBroadphase final : public btBroadphaseInterface {
   static constexpr btScalar k_MaxLookahead = btScalar(2);
 
   static constexpr std::uint32_t k_NotACollider = 0xFFFFFFFFu;
+  // What the pair rules ask of an object, read once when its proxy is made: none of it changes while
+  // the proxy lives (a change of layer, body or a body's colliders re-inserts the object).
   struct Proxy : btBroadphaseProxy {
     std::uint32_t collider = k_NotACollider;  // the collider slot of a standalone collider's object
+    std::uint32_t body = k_NotACollider;      // the body slot the object belongs to, if any
+    LayerBits layers = 0;                     // the layers of its colliders
     btDbvtNode* leaf = nullptr;
     int group = 0;
     bool queued = false;           // in m_Moved: its leaf changed since the last pair search
