@@ -33,6 +33,8 @@ struct Collision;
 
 class Behaviour : public Component {
  public:
+  Behaviour() { m_IsBehaviour = true; }
+
   bool enabled() const { return m_Enabled; }
   void set_enabled(bool enabled);
   // Enabled, awake and on an entity that is active in the hierarchy of a live scene.
@@ -77,5 +79,11 @@ class Behaviour : public Component {
   int m_ActiveIndex = -1;
   int m_PendingStartIndex = -1;
 };
+
+// The component as a behaviour, or null: a flag test where the frame's paths (activation, contact
+// callbacks) ask it of every component, instead of a dynamic_cast.
+inline Behaviour* AsBehaviour(Component* component) {
+  return component != nullptr && component->isBehaviour() ? static_cast<Behaviour*>(component) : nullptr;
+}
 
 }  // namespace host

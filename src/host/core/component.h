@@ -29,9 +29,13 @@ class Component : public Object {
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
 
   std::string ToString() const override;
+  // Whether this is a Behaviour (see AsBehaviour in behaviour.h).
+  bool isBehaviour() const { return m_IsBehaviour; }
 
  private:
   friend class Entity;
+  friend class Behaviour;
+  bool m_IsBehaviour = false;
   Entity* m_Entity = nullptr;
   Transform* m_Transform = nullptr;  // the entity's, kept here so the hot lookup is one load
 };

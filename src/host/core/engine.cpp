@@ -5,11 +5,15 @@
 
 #include "host/core/errors.h"
 #include "host/core/log.h"
+#include "host/core/prefetch.h"
 
 namespace host {
 namespace {
 
 Engine* g_Current = nullptr;
+
+// How many entries ahead a frame walk asks for the next behaviours' memory.
+constexpr std::size_t k_PrefetchAhead = 8;
 
 double SteadySeconds() {
   using namespace std::chrono;
@@ -42,7 +46,7 @@ template <typename Visit>
 void ForEachBehaviour(Entity& entity, Visit&& visit) {
   // Components added during the walk are handled by AddComponent itself; walk by index.
   for (std::size_t i = 0; i < entity.components().size(); ++i)
-    if (auto* behaviour = dynamic_cast<Behaviour*>(entity.components()[i].get())) visit(*behaviour);
+    if (Behaviour* behaviour = AsBehaviour(entity.components()[i].get())) visit(*behaviour);
 }
 
 }  // namespace
@@ -177,6 +181,9 @@ void Engine::WalkActive(std::uint8_t hookBit, Hook hook, const char* hookName) {
   ++m_WalkDepth;
   const std::size_t count = m_Active.size();  // behaviours started during the walk wait for the next one
   for (std::size_t i = 0; i < count; ++i) {
+    // The behaviours are scattered over the heap: ask for the ones a few entries on while this one runs.
+    if (i + k_PrefetchAhead < count && (m_Active[i + k_PrefetchAhead].hooks & hookBit) != 0)
+      PrefetchRange(m_Active[i + k_PrefetchAhead].behaviour, 128);
     // Indexed afresh each time: a hook may enable behaviours, which grows the list.
     if ((m_Active[i].hooks & hookBit) == 0) continue;  // holes have no hooks
     Behaviour* behaviour = m_Active[i].behaviour;
@@ -375,7 +382,7 @@ void Engine::DeactivateTree(Entity& root) {
 }
 
 void Engine::OnComponentAdded(Entity& entity, Component& component) {
-  auto* behaviour = dynamic_cast<Behaviour*>(&component);
+  Behaviour* behaviour = AsBehaviour(&component);
   if (behaviour && entity.activeInHierarchy()) ActivateBehaviour(*behaviour);
 }
 
@@ -428,7 +435,7 @@ void Engine::DestroyEntity(Entity& entity) {
 
 void Engine::DestroyComponent(Component& component) {
   Entity& entity = component.entity();
-  if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+  if (Behaviour* behaviour = AsBehaviour(&component)) {
     DisableBehaviour(*behaviour);
     RemoveFromLists(*behaviour);
     m_Routines.StopAll(*behaviour);

@@ -7,6 +7,7 @@
 #include "host/core/entity.h"
 #include "host/core/errors.h"
 #include "host/core/log.h"
+#include "host/core/prefetch.h"
 #include "host/physics/collider.h"
 #include "host/physics/physics_settings.h"
 #include "host/physics/rigidbody.h"
@@ -243,11 +244,25 @@ void PhysicsSystem::FixedStep(float fixedDeltaTime) {
 }
 
 void PhysicsSystem::SyncFromTransforms() {
+  // The components, their entities and transforms are scattered over the heap: each loop asks for
+  // the memory of the ones a few entries on while it works on this one.
+  constexpr std::size_t ahead = 8;
   // Bodies first: a collider's place on its body is measured from the body's pose.
-  for (Rigidbody* body : m_Bodies) {
+  for (std::size_t i = 0; i < m_Bodies.size(); ++i) {
+    if (i + ahead < m_Bodies.size()) Prefetch(&m_Bodies[i + ahead]->m_SyncedVersion);
+    if (i + ahead / 2 < m_Bodies.size()) Prefetch(&m_Bodies[i + ahead / 2]->transform().localPosition());
+    Rigidbody* body = m_Bodies[i];
     if (body->transform().worldVersion() != body->m_SyncedVersion) TakePose(*body);
   }
-  for (Collider* collider : m_Colliders) SyncCollider(*collider);
+  for (std::size_t i = 0; i < m_Colliders.size(); ++i) {
+    if (i + ahead < m_Colliders.size()) PrefetchRange(m_Colliders[i + ahead], sizeof(Collider));
+    if (i + ahead / 2 < m_Colliders.size()) {
+      const Collider& next = *m_Colliders[i + ahead / 2];
+      Prefetch(&next.transform().localPosition());
+      Prefetch(&next.entity());
+    }
+    SyncCollider(*m_Colliders[i]);
+  }
 }
 
 void PhysicsSystem::SyncCollider(Collider& collider) {
@@ -324,7 +339,7 @@ void PhysicsSystem::GatherReceivers(const Collider& collider) {
   m_Receivers.clear();
   const auto gather = [&](const Entity& entity) {
     for (const auto& component : entity.components()) {
-      if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+      if (Behaviour* behaviour = AsBehaviour(component.get())) {
         m_Receivers.push_back({behaviour, behaviour->handle()});
       }
     }

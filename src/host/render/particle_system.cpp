@@ -9,6 +9,7 @@
 
 #include "host/content/type_registry.h"
 #include "host/core/entity.h"
+#include "host/core/prefetch.h"
 #include "host/core/transform.h"
 #include "host/render/render_world.h"
 
@@ -122,6 +123,17 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 void ParticleSystem::Pause(bool withChildren) {
   ForEachInTree(withChildren, [](ParticleSystem& s) { s.PauseOne(); });
+}
+
+void ParticleSystem::PrefetchState() const {
+  Prefetch(&main);
+  Prefetch(&emission);
+  Prefetch(&m_Particles);
+  Prefetch(&m_State);
+}
+
+void ParticleSystem::PrefetchParticles() const {
+  PrefetchRange(m_Particles.data(), static_cast<std::size_t>(m_Count) * sizeof(Particle));
 }
 
 bool ParticleSystem::isEmitting() const { return m_State == State::Playing && m_Emitting; }

@@ -156,6 +156,9 @@ class ParticleSystem : public Behaviour {
   void EmitOverSegment(float from, float step, bool includeEnd);
   void StartCycle();
   float Random01();
+  // For the render world's loop: the object's state first, its live particles once that is in.
+  void PrefetchState() const;
+  void PrefetchParticles() const;
   glm::mat4 EmitterToSimulation() const;
 
   std::vector<Particle> m_Particles;  // capacity main.maxParticles; the first m_Count are live

@@ -48,11 +48,23 @@ Light* RenderWorld::mainLight() const {
   return best;
 }
 
+// How many entries ahead the loops below ask for the next objects' memory: the objects are scattered
+// over the heap, and waiting for each in turn is most of what stepping them costs.
+constexpr std::size_t k_PrefetchAhead = 8;
+
 void RenderWorld::LateUpdate(float deltaTime) {
   // Indexed loops: a particle system's hooks cannot run from here, but keep it robust to growth.
-  for (std::size_t i = 0; i < m_ParticleSystems.size(); ++i) m_ParticleSystems[i]->Simulate(deltaTime);
+  for (std::size_t i = 0; i < m_ParticleSystems.size(); ++i) {
+    if (i + k_PrefetchAhead < m_ParticleSystems.size()) m_ParticleSystems[i + k_PrefetchAhead]->PrefetchState();
+    if (i + k_PrefetchAhead / 2 < m_ParticleSystems.size()) m_ParticleSystems[i + k_PrefetchAhead / 2]->PrefetchParticles();
+    m_ParticleSystems[i]->Simulate(deltaTime);
+  }
   const double now = Time::timeAsDouble();
-  for (std::size_t i = 0; i < m_TrailRenderers.size(); ++i) m_TrailRenderers[i]->Tick(now);
+  for (std::size_t i = 0; i < m_TrailRenderers.size(); ++i) {
+    if (i + k_PrefetchAhead < m_TrailRenderers.size()) m_TrailRenderers[i + k_PrefetchAhead]->PrefetchState();
+    if (i + k_PrefetchAhead / 2 < m_TrailRenderers.size()) m_TrailRenderers[i + k_PrefetchAhead / 2]->PrefetchPoints();
+    m_TrailRenderers[i]->Tick(now);
+  }
 }
 
 void RenderWorld::Add(Camera& camera) {

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "host/content/type_registry.h"
+#include "host/core/prefetch.h"
 #include "host/core/time.h"
 #include "host/core/transform.h"
 #include "host/render/render_world.h"
@@ -60,6 +61,19 @@ Bounds TrailRenderer::bounds() const {
   for (int i = 0; i < m_Count; ++i) result.Encapsulate(GetPosition(i));
   result.extents += glm::vec3(0.5f * std::max(startWidth, endWidth) * widthMultiplier);
   return result;
+}
+
+void TrailRenderer::PrefetchState() const {
+  Prefetch(this);
+  Prefetch(&time);
+  Prefetch(&m_Points);
+}
+
+void TrailRenderer::PrefetchPoints() const {
+  Prefetch(&transform().localPosition());
+  if (m_Points.empty()) return;
+  Prefetch(&m_Points[static_cast<std::size_t>(m_First)]);  // the oldest point, which may expire
+  Prefetch(&m_Points[static_cast<std::size_t>(Slot(m_Count))]);  // where the next one goes
 }
 
 void TrailRenderer::Tick(double now) {

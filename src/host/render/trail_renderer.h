@@ -58,8 +58,12 @@ class TrailRenderer : public Renderer {
   void RemoveFrom(RenderWorld& world) override;
 
  private:
+  friend class RenderWorld;
   int Slot(int index) const { return (m_First + index) % static_cast<int>(m_Points.size()); }
   void EnsureCapacity();
+  // For the render world's loop: the object and its transform first, then the points Tick reads.
+  void PrefetchState() const;
+  void PrefetchPoints() const;
 
   std::vector<TrailPoint> m_Points;  // ring of maxPoints
   int m_First = 0;
