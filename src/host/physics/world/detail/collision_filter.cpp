@@ -41,12 +41,16 @@ FilteringDispatcher::FilteringDispatcher(btCollisionConfiguration* configuration
 void FilteringDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& base, const btDispatcherInfo& info) {
   auto& dispatcher = static_cast<FilteringDispatcher&>(base);
   // The proxies hold the objects' own boxes, grown by the contact threshold (the tree's leaves are
-  // larger still): apart, the two cannot touch. A pair whose algorithm exists goes on to it, which
-  // forgets the manifold points it may still hold.
+  // larger still): apart, the two cannot touch, and an algorithm the pair holds from when they were
+  // close goes back to the pool with its manifold (every point in it is past the threshold).
   const btBroadphaseProxy& first = *pair.m_pProxy0;
   const btBroadphaseProxy& second = *pair.m_pProxy1;
-  if (pair.m_algorithm == nullptr &&
-      !TestAabbAgainstAabb2(first.m_aabbMin, first.m_aabbMax, second.m_aabbMin, second.m_aabbMax)) {
+  if (!TestAabbAgainstAabb2(first.m_aabbMin, first.m_aabbMax, second.m_aabbMin, second.m_aabbMax)) {
+    if (pair.m_algorithm != nullptr) {
+      pair.m_algorithm->~btCollisionAlgorithm();
+      base.freeCollisionAlgorithm(pair.m_algorithm);
+      pair.m_algorithm = nullptr;
+    }
     return;
   }
   if (pair.m_algorithm == nullptr) {
