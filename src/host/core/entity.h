@@ -99,6 +99,7 @@ class Entity final : public Object {
   bool m_SurvivesSceneLoads = false;
   Engine* m_Engine = nullptr;
   Scene* m_Scene = nullptr;
+  Scene* m_RootOf = nullptr;  // the scene whose root list holds it (Scene keeps it)
 };
 
 template <typename T>

@@ -1,6 +1,7 @@
 #include "host/core/scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "host/core/entity.h"
 
@@ -18,9 +19,17 @@ Entity* Scene::Find(std::string_view path) const {
 }
 
 void Scene::AddRoot(Entity& entity) {
-  if (std::find(m_Roots.begin(), m_Roots.end(), &entity) == m_Roots.end()) m_Roots.push_back(&entity);
+  if (entity.m_RootOf == this) return;
+  entity.m_RootOf = this;
+  m_Roots.push_back(&entity);
 }
 
-void Scene::RemoveRoot(Entity& entity) { std::erase(m_Roots, &entity); }
+void Scene::RemoveRoot(Entity& entity) {
+  if (entity.m_RootOf != this) return;
+  entity.m_RootOf = nullptr;
+  // From the end: the roots that come and go (pooled effects let loose) are the latest arrivals.
+  const auto it = std::find(m_Roots.rbegin(), m_Roots.rend(), &entity);
+  if (it != m_Roots.rend()) m_Roots.erase(std::next(it).base());
+}
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <iterator>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -209,8 +210,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const glm::quat worldRotation = rotation();
   const glm::vec3 worldScale = lossyScale();
 
-  if (m_Parent) std::erase(m_Parent->m_Children, this);
-  else if (self.scene()) self.scene()->RemoveRoot(self);
+  if (m_Parent) {
+    // Searched from the end, where the latest arrivals are: a pool's entity holds every idle element
+    // as a child and hands back the one it took in last.
+    std::vector<Transform*>& siblings = m_Parent->m_Children;
+    const auto it = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (it != siblings.rend()) siblings.erase(std::next(it).base());
+  } else if (self.scene()) {
+    self.scene()->RemoveRoot(self);
+  }
   m_Parent = parent;
   if (parent) {
     parent->m_Children.push_back(this);

@@ -35,6 +35,7 @@ void ProjectileEffect::OnFired() {
   effect.transform().SetParent(nullptr, true);
   effect.transform().SetPositionAndRotation(follow->position(), follow->rotation());
   m_SpawnedEffect = &effect;
+  m_EffectTransform = &effect.transform();
   m_DestroyTimer = effect.GetComponent<Towers::SelfDestroyTimer>();
   if (Towers::SelfDestroyTimer* timer = m_DestroyTimer.Get()) timer->set_enabled(false);
   m_Resetter = effect.GetComponent<PoolableEffect>();
@@ -42,9 +43,8 @@ void ProjectileEffect::OnFired() {
 }
 
 void ProjectileEffect::Update() {
-  host::Entity* effect = m_SpawnedEffect.Get();
-  host::Transform* follow = followTransform.Get();
-  if (effect && follow) effect->transform().set_position(follow->position());
+  if (!m_SpawnedEffect) return;
+  if (host::Transform* follow = followTransform.Get()) m_EffectTransform->set_position(follow->position());
 }
 
 void ProjectileEffect::OnDisable() { ReleaseEffect(); }
@@ -60,6 +60,7 @@ void ProjectileEffect::ReleaseEffect() {
     }
   }
   m_SpawnedEffect = nullptr;
+  m_EffectTransform = nullptr;
   m_DestroyTimer = nullptr;
   m_Resetter = nullptr;
 }

@@ -45,6 +45,7 @@ class ProjectileEffect : public host::Behaviour {
   void ReleaseEffect();
 
   host::Ref<host::Entity> m_SpawnedEffect;
+  host::Transform* m_EffectTransform = nullptr;  // m_SpawnedEffect's, valid while it lives
   host::Ref<Towers::SelfDestroyTimer> m_DestroyTimer;
   host::Ref<PoolableEffect> m_Resetter;
   host::Ref<ActionGameFramework::Projectiles::IProjectile> m_Projectile;
