@@ -5,6 +5,7 @@
 
 #include <mutex>
 
+#include "host/core/prefetch.h"
 #include "host/physics/world/detail/primitive_contacts.h"
 #include "host/physics/world/detail/world_state.h"
 
@@ -64,6 +65,29 @@ void FilteringDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispat
     }
   }
   defaultNearCallback(pair, base, info);
+}
+
+void FilteringDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCache, const btDispatcherInfo& info,
+                                                    btDispatcher*) {
+  // Crowded levels have tens of thousands of pairs whose proxies and shape records lie scattered:
+  // the proxies are asked for eight pairs ahead, the records (found through the proxies) four ahead.
+  constexpr int k_ProxiesAhead = 8;
+  constexpr int k_RecordsAhead = 4;
+  btBroadphasePairArray& pairs = pairCache->getOverlappingPairArray();
+  const int count = pairs.size();
+  for (int i = 0; i < count; ++i) {
+    if (i + k_ProxiesAhead < count) {
+      const btBroadphasePair& ahead = pairs[i + k_ProxiesAhead];
+      host::PrefetchRange(ahead.m_pProxy0, sizeof(LayeredBroadphase::Proxy));
+      host::PrefetchRange(ahead.m_pProxy1, sizeof(LayeredBroadphase::Proxy));
+    }
+    if (i + k_RecordsAhead < count) {
+      const btBroadphasePair& ahead = pairs[i + k_RecordsAhead];
+      m_Primitives.Prefetch(static_cast<const LayeredBroadphase::Proxy*>(ahead.m_pProxy0)->collider);
+      m_Primitives.Prefetch(static_cast<const LayeredBroadphase::Proxy*>(ahead.m_pProxy1)->collider);
+    }
+    NearCallback(pairs[i], *this, info);
+  }
 }
 
 bool FilteringDispatcher::needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) {

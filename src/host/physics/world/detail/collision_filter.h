@@ -29,6 +29,9 @@ class FilteringDispatcher final : public btCollisionDispatcher {
   FilteringDispatcher(btCollisionConfiguration* configuration, const WorldState& state, PrimitiveContacts& primitives);
   bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
   bool needsResponse(const btCollisionObject* body0, const btCollisionObject* body1) override;
+  // Bullet's walk over the pairs, asking ahead for the memory the pairs a few places on will read.
+  void dispatchAllCollisionPairs(btOverlappingPairCache* pairCache, const btDispatcherInfo& info,
+                                 btDispatcher* dispatcher) override;
 
  private:
   static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);

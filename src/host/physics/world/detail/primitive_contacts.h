@@ -48,6 +48,11 @@ class PrimitiveContacts {
   // The record of a placed sphere, capsule or box, or null.
   const PrimitiveShape* ShapeOf(std::uint32_t collider) const;
 
+  // Asks for the collider's record ahead of reading it (a hint; any slot will do).
+  void Prefetch(std::uint32_t collider) const {
+    if (collider < m_Shapes.size()) __builtin_prefetch(&m_Shapes[collider]);
+  }
+
   // Whether this narrowphase decides the pair of these two colliders.
   bool Handles(std::uint32_t x, std::uint32_t y) const;
   // Measures a pair Handles accepted and keeps it when it is close enough to touch.
