@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "host/core/prefetch.h"
 #include "host/physics/world/detail/primitive_contacts.h"
 #include "host/physics/world/detail/sphere_casts.h"
 #include "host/physics/world/detail/world_state.h"
@@ -68,25 +69,40 @@ class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
 
 }  // namespace
 
+// Nothing but Bullet's integration runs between BeginStep and Sweep, so the body a start records still
+// stands when it is swept. Both walks ask a few bodies ahead for the memory they will read.
 void SweptContacts::BeginStep(const WorldState& state) {
+  constexpr std::size_t k_SlotsAhead = 8;
+  constexpr std::size_t k_BodiesAhead = 4;
+  const auto& bodies = state.dynamicBodies;
   m_Starts.clear();
-  for (const std::uint32_t body : state.dynamicBodies) {
-    m_Starts.push_back({body, state.bodies[body].rigidBody->getWorldTransform()});
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    if (i + k_SlotsAhead < bodies.size()) host::Prefetch(&state.bodies[bodies[i + k_SlotsAhead]].rigidBody);
+    if (i + k_BodiesAhead < bodies.size()) {
+      host::PrefetchRange(state.bodies[bodies[i + k_BodiesAhead]].rigidBody.get(), 128);
+    }
+    const btRigidBody& rigidBody = *state.bodies[bodies[i]].rigidBody;
+    m_Starts.push_back({bodies[i], const_cast<btRigidBody*>(&rigidBody), rigidBody.getWorldTransform()});
   }
 }
 
 void SweptContacts::Sweep(WorldState& state) {
+  constexpr std::size_t k_Ahead = 4;
   m_Hits.clear();
-  for (const Start& start : m_Starts) {
+  for (std::size_t i = 0; i < m_Starts.size(); ++i) {
+    if (i + k_Ahead < m_Starts.size()) {
+      host::PrefetchRange(m_Starts[i + k_Ahead].rigidBody, 128);
+      host::PrefetchRange(&state.bodies[m_Starts[i + k_Ahead].body], sizeof(BodySlot));
+    }
+    const Start& start = m_Starts[i];
     const BodySlot& body = state.bodies[start.body];
-    if (!body.alive || !body.inWorld || body.rigidBody == nullptr) continue;
-    const btTransform& end = body.rigidBody->getWorldTransform();
+    const btTransform& end = start.rigidBody->getWorldTransform();
     const btScalar moved = (end.getOrigin() - start.pose.getOrigin()).length();
     if (moved <= body.thickness * k_SweepFraction) continue;
     const std::size_t first = m_Hits.size();
-    for (const std::uint32_t collider : body.colliders) {
-      if (state.colliders[collider].placement != Placement::Absent) SweepCollider(state, collider, start.pose, end);
-    }
+    // The colliders in the world: the compound's children and the triggers carried along.
+    for (const std::uint32_t collider : body.compoundChildren) SweepCollider(state, collider, start.pose, end);
+    for (const std::uint32_t collider : body.followers) SweepCollider(state, collider, start.pose, end);
     if (m_Hits.size() > first) StopAtFirstSolidHit(state, start, first);
   }
 }
@@ -145,8 +161,8 @@ bool SweptContacts::CastSphere(const WorldState& state, std::uint32_t collider, 
 }
 
 void SweptContacts::StopAtFirstSolidHit(WorldState& state, const Start& start, std::size_t first) {
-  BodySlot& body = state.bodies[start.body];
-  btRigidBody& rigidBody = *body.rigidBody;
+  const BodySlot& body = state.bodies[start.body];
+  btRigidBody& rigidBody = *start.rigidBody;
   const glm::vec3 motion = ToGlm(rigidBody.getWorldTransform().getOrigin() - start.pose.getOrigin());
   float stop = 1.0f;
   for (std::size_t i = first; i < m_Hits.size(); ++i) {

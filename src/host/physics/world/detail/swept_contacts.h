@@ -41,6 +41,7 @@ class SweptContacts {
  private:
   struct Start {
     std::uint32_t body = 0;
+    btRigidBody* rigidBody = nullptr;
     btTransform pose;
   };
 
