@@ -1,5 +1,7 @@
 #include "host/physics/world/detail/stepping_world.h"
 
+#include "host/core/prefetch.h"
+
 namespace host::physics {
 
 SteppingWorld::SteppingWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
@@ -21,7 +23,20 @@ void SteppingWorld::StepOnce(btScalar dt) {
 }
 
 void SteppingWorld::updateAabbs() {
-  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) updateSingleAabb(m_nonStaticRigidBodies[i]);
+  // Crowds of bodies lie scattered in memory: ask for each body eight places ahead, and for its shape
+  // and broadphase proxy four places ahead.
+  constexpr int k_BodiesAhead = 8;
+  constexpr int k_PartsAhead = 4;
+  const int count = m_nonStaticRigidBodies.size();
+  for (int i = 0; i < count; ++i) {
+    if (i + k_BodiesAhead < count) host::PrefetchRange(m_nonStaticRigidBodies[i + k_BodiesAhead], 256);
+    if (i + k_PartsAhead < count) {
+      const btRigidBody* ahead = m_nonStaticRigidBodies[i + k_PartsAhead];
+      host::PrefetchRange(ahead->getCollisionShape(), 128);
+      host::PrefetchRange(ahead->getBroadphaseHandle(), 128);
+    }
+    updateSingleAabb(m_nonStaticRigidBodies[i]);
+  }
 }
 
 void SteppingWorld::internalSingleStepSimulation(btScalar dt) {
