@@ -182,4 +182,25 @@ TEST_F(QueriesTest, QueriesSeeMovesAfterTheNextStepAndForgetDisabledColliders) {
   EXPECT_FALSE(Physics::Raycast(ray).has_value());
 }
 
+TEST_F(QueriesTest, ABodyTurnedInPlaceIsFoundWhereItsCollidersNowAre) {
+  // One body turns about its centre collider; the other swings an off-centre collider round.
+  for (const bool offCentre : {false, true}) {
+    SCOPED_TRACE(offCentre ? "off-centre sphere" : "centred sphere");
+    RestartEngine();
+    host::Entity& entity = Place("Turner", {0, 0, 0});
+    host::Rigidbody& body = *AddBody(entity, physics_testing::Body::Dynamic);
+    host::SphereCollider& sphere = AddSphere(entity, 0.5f);
+    if (offCentre) sphere.set_center({2, 0, 0});
+    FixedSteps(1);
+    body.set_rotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+    const float x = offCentre ? -2.0f : 0.0f;
+    const auto hit = Physics::Raycast(Ray({x, 5, 0}, {0, -1, 0}));
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider, &sphere);
+    if (offCentre) {
+      EXPECT_FALSE(Physics::Raycast(Ray({2, 5, 0}, {0, -1, 0})).has_value());
+    }
+  }
+}
+
 }  // namespace

@@ -71,17 +71,20 @@ void PhysicsWorld::SetBodyPose(BodyId body, const Pose& pose) {
   const btTransform next = ToBt(pose);
   const bool moved = !(next.getOrigin() == state.BodyPose(slot).getOrigin());
   slot.pose = next;
+  // A turn in place of a body made of spheres centred on it (a projectile facing along its flight
+  // every frame) changes no collider's extent: the bounding boxes already hold them.
+  const bool keepBoxes = !moved && state.OnlyCentredSpheres(slot);
   if (slot.rigidBody != nullptr) {
     slot.rigidBody->setWorldTransform(slot.pose);
     slot.rigidBody->setInterpolationWorldTransform(slot.pose);
     if (slot.inWorld) {
-      // Contacts from the old place must not push it; a turn in place (a projectile facing along
-      // its flight every frame) keeps them, as dropping them scans every pair of the world.
+      // Contacts from the old place must not push it; a turn in place keeps them, as dropping them
+      // would find them all anew.
       if (moved) state.DropContacts(slot.rigidBody.get());
-      state.world.updateSingleAabb(slot.rigidBody.get());
+      if (!keepBoxes) state.world.updateSingleAabb(slot.rigidBody.get());
     }
   }
-  for (const std::uint32_t collider : slot.colliders) state.PlaceStandalone(collider);
+  for (const std::uint32_t collider : slot.colliders) state.PlaceStandalone(collider, !keepBoxes);
 }
 
 glm::vec3 PhysicsWorld::GetBodyVelocity(BodyId body) const {

@@ -125,12 +125,22 @@ void WorldState::InsertStandalone(std::uint32_t collider) {
   if (slot.presence == 0) slot.presence = nextPresence++;
 }
 
-void WorldState::PlaceStandalone(std::uint32_t collider) {
+void WorldState::PlaceStandalone(std::uint32_t collider, bool refreshBox) {
   ColliderSlot& slot = colliders[collider];
   if (slot.placement != Placement::Standalone) return;
   slot.object->setWorldTransform(ShapeWorld(slot));
   primitives.Place(collider, *slot.object);
-  world.updateSingleAabb(slot.object.get());
+  if (refreshBox) world.updateSingleAabb(slot.object.get());
+}
+
+bool WorldState::OnlyCentredSpheres(const BodySlot& body) const {
+  for (const std::uint32_t collider : body.colliders) {
+    const ColliderSlot& slot = colliders[collider];
+    if (slot.placement == Placement::Absent) continue;
+    const auto* sphere = std::get_if<ScaledSphere>(&slot.scaled);
+    if (sphere == nullptr || !(slot.frame * ToBt(sphere->center)).fuzzyZero()) return false;
+  }
+  return true;
 }
 
 void WorldState::PlaceFollowers(BodySlot& body) {

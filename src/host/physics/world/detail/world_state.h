@@ -115,12 +115,16 @@ class WorldState {
   void RemoveBodyFromBullet(std::uint32_t body);
   void RemoveColliderFromBullet(std::uint32_t collider);
   void InsertStandalone(std::uint32_t collider);
-  void PlaceStandalone(std::uint32_t collider);  // after its frame or body moved
+  // After its frame or body moved; `refreshBox` false when its extent cannot have changed.
+  void PlaceStandalone(std::uint32_t collider, bool refreshBox = true);
   void PlaceFollowers(BodySlot& body);
   void ForgetIgnoredPairs(std::uint32_t collider);
   // Drops cached contacts of an object after a teleport or a rule change; Bullet finds them anew at
   // the next detection.
   void DropContacts(btCollisionObject* object);
+
+  // Whether every collider of the body in the world is a sphere centred on the body's origin.
+  bool OnlyCentredSpheres(const BodySlot& body) const;
 
   // Poses
   btTransform BodyPose(const BodySlot& body) const;
