@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -190,8 +191,18 @@ struct Battlefield {
 
 void BM_TowersFiringAtAThousandTargets(benchmark::State& state) {
   Battlefield field(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  // Ten seconds of battle: the pools have grown to what the battle needs and the sky is full.
-  for (int i = 0; i < 600; ++i) field.engine.Step(k_Frame);
+  // Battle until the pools have grown to what it needs (no new entity for five seconds) and the sky
+  // is full: the frames measured are the steady state.
+  constexpr int k_MinimumWarmup = 600;
+  constexpr int k_QuietFrames = 300;
+  constexpr int k_MaximumWarmup = 6000;
+  int warmup = 0;
+  int quiet = 0;
+  for (std::size_t entities = 0; warmup < k_MaximumWarmup && (warmup < k_MinimumWarmup || quiet < k_QuietFrames); ++warmup) {
+    field.engine.Step(k_Frame);
+    quiet = field.engine.entityCount() > entities ? 0 : quiet + 1;
+    entities = std::max(entities, field.engine.entityCount());
+  }
 
   const int shotsBefore = field.Shots();
   double inFlight = 0.0;
@@ -212,6 +223,7 @@ void BM_TowersFiringAtAThousandTargets(benchmark::State& state) {
   state.counters["shotsPerFrame"] = static_cast<double>(field.Shots() - shotsBefore) / frames;
   state.counters["allocationsPerFrame"] = frameAllocations / frames;
   state.counters["physicsMsPerFrame"] = g_PhysicsClock.seconds * 1000.0 / frames;
+  state.counters["warmupFrames"] = warmup;
   state.counters["lateSystemsMsPerFrame"] = g_LateSystemsClock.seconds * 1000.0 / frames;
 }
 BENCHMARK(BM_TowersFiringAtAThousandTargets)

@@ -131,6 +131,9 @@ btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, cons
     m_FreeProxies.pop_back();
   } else {
     proxy = &m_ProxyStore.emplace_back();
+    // Room for the partners of a crowded spot, so that proxies passed from object to object by the
+    // pools seldom grow their lists in play.
+    proxy->partners.reserve(k_PartnersReserved);
     proxy->m_uniqueId = static_cast<int>(m_ProxyStore.size());
   }
   proxy->m_clientObject = userPtr;

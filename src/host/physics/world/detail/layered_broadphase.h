@@ -41,6 +41,7 @@ class LayeredBroadphase final : public btBroadphaseInterface {
   static constexpr btScalar k_Margin = btScalar(0.1);
   static constexpr btScalar k_Lookahead = btScalar(10);
   static constexpr btScalar k_MaxLookahead = btScalar(2);
+  static constexpr std::size_t k_PartnersReserved = 16;
 
   static constexpr std::uint32_t k_NotACollider = 0xFFFFFFFFu;
   // What the pair rules ask of an object, read once when its proxy is made: none of it changes while
