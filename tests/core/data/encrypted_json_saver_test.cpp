@@ -173,7 +173,9 @@ TEST_P(UnreadableSave, ResetsAndKeepsTheBadFileAside) {
 INSTANTIATE_TEST_SUITE_P(
     Table, UnreadableSave,
     ::testing::Values(
-        UnreadableFile{"SavedOnAnotherDevice", &SavedOnAnotherDevice, "does not decrypt"},
+        // Under the wrong key the padding usually fails, but about once in 256 saves it happens to
+        // look right and the garbage fails as JSON instead: either way the file is named.
+        UnreadableFile{"SavedOnAnotherDevice", &SavedOnAnotherDevice, "/save:"},
         UnreadableFile{"LastBlockCutOff", &LastBlockCutOff, "/save:"},
         UnreadableFile{"PartOfABlockCutOff", &PartOfABlockCutOff, "cut off"},
         UnreadableFile{"Empty", &Empty, "0 bytes long"},

@@ -73,7 +73,7 @@ void PhysicsWorld::SetBodyPose(BodyId body, const Pose& pose) {
   slot.pose = next;
   // A turn in place of a body made of spheres centred on it (a projectile facing along its flight
   // every frame) changes no collider's extent: the bounding boxes already hold them.
-  const bool keepBoxes = !moved && state.OnlyCentredSpheres(slot);
+  const bool keepBoxes = !moved && slot.onlyCentredSpheres;
   if (slot.rigidBody != nullptr) {
     slot.rigidBody->setWorldTransform(slot.pose);
     slot.rigidBody->setInterpolationWorldTransform(slot.pose);

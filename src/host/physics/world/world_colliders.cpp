@@ -74,6 +74,7 @@ void PhysicsWorld::RemoveCollider(ColliderId collider) {
     std::erase(body.colliders, collider.index);
     // A dynamic body's compound still names the shape: rebuild it before the shape goes.
     if (!body.isKinematic) state.RebuildBody(slot.body);
+    state.UpdateCentredSpheres(slot.body);
   }
   state.ForgetIgnoredPairs(collider.index);
   const std::uint32_t generation = slot.generation;
@@ -116,6 +117,7 @@ void PhysicsWorld::SetColliderPose(ColliderId collider, const Pose& pose) {
       slot.body == k_NoSlot ? world : state.BodyPose(state.bodies[slot.body]).inverse() * world;
   if (SameTransform(frame, slot.frame)) return;
   slot.frame = frame;
+  if (slot.body != k_NoSlot) state.UpdateCentredSpheres(slot.body);
   if (slot.placement == Placement::Standalone) {
     state.PlaceStandalone(collider.index);
   } else if (slot.placement == Placement::CompoundChild) {
@@ -146,6 +148,7 @@ void PhysicsWorld::SetColliderBody(ColliderId collider, BodyId body) {
   if (previous != k_NoSlot) {
     std::erase(state.bodies[previous].colliders, collider.index);
     if (!state.bodies[previous].isKinematic) state.RebuildBody(previous);
+    state.UpdateCentredSpheres(previous);
   }
   slot.frame = target == k_NoSlot ? world : state.BodyPose(state.bodies[target]).inverse() * world;
   if (target != k_NoSlot) state.bodies[target].colliders.push_back(collider.index);

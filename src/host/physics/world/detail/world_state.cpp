@@ -133,14 +133,15 @@ void WorldState::PlaceStandalone(std::uint32_t collider, bool refreshBox) {
   if (refreshBox) world.updateSingleAabb(slot.object.get());
 }
 
-bool WorldState::OnlyCentredSpheres(const BodySlot& body) const {
-  for (const std::uint32_t collider : body.colliders) {
-    const ColliderSlot& slot = colliders[collider];
-    if (slot.placement == Placement::Absent) continue;
-    const auto* sphere = std::get_if<ScaledSphere>(&slot.scaled);
-    if (sphere == nullptr || !(slot.frame * ToBt(sphere->center)).fuzzyZero()) return false;
+void WorldState::UpdateCentredSpheres(std::uint32_t body) {
+  BodySlot& slot = bodies[body];
+  slot.onlyCentredSpheres = true;
+  for (const std::uint32_t collider : slot.colliders) {
+    const ColliderSlot& child = colliders[collider];
+    if (child.placement == Placement::Absent) continue;
+    const auto* sphere = std::get_if<ScaledSphere>(&child.scaled);
+    if (sphere == nullptr || !(child.frame * ToBt(sphere->center)).fuzzyZero()) slot.onlyCentredSpheres = false;
   }
-  return true;
 }
 
 void WorldState::PlaceFollowers(BodySlot& body) {
@@ -173,6 +174,7 @@ void WorldState::RefreshCollider(std::uint32_t collider) {
   } else {
     slot.presence = 0;
   }
+  UpdateCentredSpheres(slot.body);
 }
 
 void WorldState::RemoveBodyFromBullet(std::uint32_t body) {
@@ -191,7 +193,10 @@ void WorldState::RebuildBody(std::uint32_t body) {
   for (const std::uint32_t collider : slot.colliders) {
     if (!slot.enabled || !colliders[collider].enabled) colliders[collider].presence = 0;
   }
-  if (!slot.enabled) return;
+  if (!slot.enabled) {
+    UpdateCentredSpheres(body);
+    return;
+  }
 
   if (slot.isKinematic) {
     slot.rigidBody.reset();
@@ -201,6 +206,7 @@ void WorldState::RebuildBody(std::uint32_t body) {
     for (const std::uint32_t collider : slot.colliders) {
       if (colliders[collider].enabled) InsertStandalone(collider);
     }
+    UpdateCentredSpheres(body);
     return;
   }
 
@@ -255,6 +261,7 @@ void WorldState::RebuildBody(std::uint32_t body) {
   dynamicBodies.push_back(body);
   slot.inWorld = true;
   for (const std::uint32_t follower : slot.followers) InsertStandalone(follower);
+  UpdateCentredSpheres(body);
 }
 
 void WorldState::ForgetIgnoredPairs(std::uint32_t collider) {

@@ -90,6 +90,9 @@ struct BodySlot {
   std::vector<std::uint32_t> followers;         // standalone triggers carried along
   LayerBits compoundLayers = 0;                 // layers of the compound's children
   float thickness = 0.0f;                       // smallest child half-extent: the tunnelling scale
+  // Every collider in the world is a sphere centred on the body: turning it changes no extent. Kept
+  // by UpdateCentredSpheres whenever a collider of the body changes.
+  bool onlyCentredSpheres = false;
   bool inWorld = false;
 };
 
@@ -123,8 +126,8 @@ class WorldState {
   // the next detection.
   void DropContacts(btCollisionObject* object);
 
-  // Whether every collider of the body in the world is a sphere centred on the body's origin.
-  bool OnlyCentredSpheres(const BodySlot& body) const;
+  // Works out BodySlot::onlyCentredSpheres again.
+  void UpdateCentredSpheres(std::uint32_t body);
 
   // Poses
   btTransform BodyPose(const BodySlot& body) const;
