@@ -25,6 +25,7 @@ void AssignShape(WorldState& state, ColliderSlot& slot, std::uint32_t index, con
   slot.shape = shape;
   slot.scale = scale;
   slot.scaled = ScaleShape(shape, scale);
+  slot.centre = ToBt(std::visit([](const auto& scaled) { return scaled.center; }, slot.scaled));
   slot.btShape = BuildBulletShape(slot.scaled);
   slot.btShape->setUserPointer(&state);
   slot.btShape->setUserIndex(static_cast<int>(index));

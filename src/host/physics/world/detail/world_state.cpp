@@ -28,9 +28,6 @@ void AfterIntegrate(void* context) {
   throw std::invalid_argument(std::string(operation) + ": the " + what + " handle is null or was removed");
 }
 
-glm::vec3 CenterOf(const ScaledShape& shape) {
-  return std::visit([](const auto& s) { return s.center; }, shape);
-}
 
 }  // namespace
 
@@ -90,7 +87,7 @@ btTransform WorldState::FrameWorld(const ColliderSlot& collider) const {
 }
 
 btTransform WorldState::ShapeOffset(const ColliderSlot& collider) const {
-  return btTransform(btQuaternion::getIdentity(), ToBt(CenterOf(collider.scaled)));
+  return btTransform(btMatrix3x3::getIdentity(), collider.centre);
 }
 
 // ----- Structure

@@ -48,6 +48,7 @@ struct ColliderSlot {
   ColliderShape shape;
   glm::vec3 scale{1.0f};
   ScaledShape scaled;
+  btVector3 centre{0, 0, 0};  // the scaled shape's centre in the collider frame
   std::unique_ptr<btConvexInternalShape> btShape;
   std::unique_ptr<btCollisionObject> object;  // created on first standalone use, kept for reuse
 
