@@ -28,7 +28,6 @@ void AfterIntegrate(void* context) {
   throw std::invalid_argument(std::string(operation) + ": the " + what + " handle is null or was removed");
 }
 
-
 }  // namespace
 
 WorldState::WorldState(const WorldDef& worldDef)
