@@ -14,7 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # desktop client: window, OpenGL, text, sound, inspector, images
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libimgui-dev libstb-dev
-  fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 libglx-mesa0 mesa-utils xvfb xauth
+  fonts-dejavu-core fonts-dejavu-extra libgl1-mesa-dri libegl-mesa0 libglx-mesa0 mesa-utils xvfb xauth
 )
 
 missing=()

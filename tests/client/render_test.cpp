@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -18,11 +19,18 @@ using namespace client;
 
 class RenderTest : public ::testing::Test {
  protected:
+  // A window or renderer that cannot be made (no GL, a missing font) fails every test of the suite:
+  // an exception here would only have them skipped.
   static void SetUpTestSuite() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    s_Window = std::make_unique<GlWindow>(WindowOptions{.width = 64, .height = 64, .visible = false, .vsync = false});
-    s_Renderer = std::make_unique<Renderer>(RendererOptions{});
+    try {
+      s_Window = std::make_unique<GlWindow>(WindowOptions{.width = 64, .height = 64, .visible = false, .vsync = false});
+      s_Renderer = std::make_unique<Renderer>(RendererOptions{});
+    } catch (const std::exception& error) {
+      s_SetUpError = error.what();
+    }
   }
+  void SetUp() override { ASSERT_TRUE(s_SetUpError.empty()) << s_SetUpError; }
   static void TearDownTestSuite() {
     s_Renderer.reset();
     s_Window.reset();
@@ -67,6 +75,7 @@ class RenderTest : public ::testing::Test {
   }
 
   static inline std::unique_ptr<GlWindow> s_Window;
+  static inline std::string s_SetUpError;
   static inline std::unique_ptr<Renderer> s_Renderer;
 };
 

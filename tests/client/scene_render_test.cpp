@@ -32,11 +32,18 @@ constexpr int k_Width = 320, k_Height = 180;
 
 class SceneRenderTest : public testing_support::EngineTest {
  protected:
+  // A window or renderer that cannot be made (no GL, a missing font) fails every test of the suite:
+  // an exception here would only have them skipped.
   static void SetUpTestSuite() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    s_Window = std::make_unique<GlWindow>(WindowOptions{.width = 64, .height = 64, .visible = false, .vsync = false});
-    s_View = std::make_unique<SceneView>(RendererOptions{});
+    try {
+      s_Window = std::make_unique<GlWindow>(WindowOptions{.width = 64, .height = 64, .visible = false, .vsync = false});
+      s_View = std::make_unique<SceneView>(RendererOptions{});
+    } catch (const std::exception& error) {
+      s_SetUpError = error.what();
+    }
   }
+  void SetUp() override { ASSERT_TRUE(s_SetUpError.empty()) << s_SetUpError; }
   static void TearDownTestSuite() {
     s_View.reset();
     s_Window.reset();
@@ -147,6 +154,7 @@ class SceneRenderTest : public testing_support::EngineTest {
   }
 
   static inline std::unique_ptr<GlWindow> s_Window;
+  static inline std::string s_SetUpError;
   static inline std::unique_ptr<SceneView> s_View;
   host::Camera* m_Camera = nullptr;
   host::MeshRenderer* m_Box = nullptr;
