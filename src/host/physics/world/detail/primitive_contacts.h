@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/core/prefetch.h"
+
 namespace host::physics {
 
 // A standalone collider's shape where it now is. The world keeps one per collider slot, so measuring a
@@ -50,7 +52,7 @@ class PrimitiveContacts {
 
   // Asks for the collider's record ahead of reading it (a hint; any slot will do).
   void Prefetch(std::uint32_t collider) const {
-    if (collider < m_Shapes.size()) __builtin_prefetch(&m_Shapes[collider]);
+    if (collider < m_Shapes.size()) host::Prefetch(&m_Shapes[collider]);
   }
 
   // Whether this narrowphase decides the pair of these two colliders.

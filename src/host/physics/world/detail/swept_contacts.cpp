@@ -81,8 +81,8 @@ void SweptContacts::BeginStep(const WorldState& state) {
     if (i + k_BodiesAhead < bodies.size()) {
       host::PrefetchRange(state.bodies[bodies[i + k_BodiesAhead]].rigidBody.get(), 128);
     }
-    const btRigidBody& rigidBody = *state.bodies[bodies[i]].rigidBody;
-    m_Starts.push_back({bodies[i], const_cast<btRigidBody*>(&rigidBody), rigidBody.getWorldTransform()});
+    btRigidBody* rigidBody = state.bodies[bodies[i]].rigidBody.get();
+    m_Starts.push_back({bodies[i], rigidBody, rigidBody->getWorldTransform()});
   }
 }
 
