@@ -12,8 +12,11 @@
 namespace host::physics {
 namespace {
 
-// A body moving less than this fraction of its thinnest collider per step cannot skip over anything.
-constexpr btScalar k_SweepFraction = btScalar(0.25);
+// A body moving less than half its thinnest collider per step cannot pass through anything: its
+// centre stays on the near side of any surface until the step where it touches, so the detection
+// after the step finds the contact and the solver pushes it back the way it came. (What it can miss
+// is a graze: a thin pole passing the edge of a sphere's path, within the outer eighth of its radius.)
+constexpr btScalar k_SweepFraction = btScalar(0.5);
 // Crossings at the very start of the motion are contacts the solver already knows about.
 constexpr float k_StartFraction = 1e-4f;
 // A stopped body is left this deep in what it hit (a fraction of its thinnest collider, at most
