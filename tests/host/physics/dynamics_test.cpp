@@ -1,4 +1,6 @@
 // Bodies under gravity and velocity, kinematic bodies, and fast projectiles.
+#include <glm/gtx/quaternion.hpp>
+
 #include "physics_test_support.h"
 
 namespace {
@@ -37,6 +39,26 @@ TEST_F(DynamicsTest, ALaunchedBodyFollowsTheArcOfItsGravity) {
     EXPECT_NEAR(body.velocity().y, 10.0f - g, 1e-3f);
     EXPECT_EQ(shell.transform().rotation(), glm::quat(1, 0, 0, 0));  // rotation frozen
   }
+}
+
+TEST_F(DynamicsTest, ASpinningBodyTurnsAsItFliesAndLandsWhereItsArcEnds) {
+  host::Entity& floor = Place("Floor", {0, -0.5f, 0});
+  floor.AddComponent<host::BoxCollider>().set_size({100, 1, 100});
+  host::Entity& shell = Place("Shell", {0, 2, 0});
+  host::Rigidbody& body = *AddBody(shell, Body::Dynamic, true);
+  body.set_freezeRotation(false);
+  AddSphere(shell, 0.25f);
+  body.set_velocity({2, 0, 0});
+  body.set_angularVelocity({0, 1, 0});  // half a radian in half a second
+
+  FixedSteps(25);
+  EXPECT_NEAR(glm::angle(shell.transform().rotation()), 0.5f, 0.01f);
+  EXPECT_NEAR(shell.transform().position().x, 1.0f, 1e-3f);
+  EXPECT_LT(shell.transform().position().y, 2.0f - 1.0f);  // falling: 1.23 m in half a second
+
+  FixedSteps(75);  // on the floor after 0.6 s, at rest on it by 2 s
+  EXPECT_NEAR(shell.transform().position().y, 0.25f, 0.02f);
+  EXPECT_NEAR(body.velocity().y, 0.0f, 0.05f);
 }
 
 TEST_F(DynamicsTest, AKinematicBodyStaysWhereGameCodePutsItAndPushesDynamicOnes) {

@@ -46,17 +46,74 @@ void SteppingWorld::internalSingleStepSimulation(btScalar dt) {
   dispatchInfo.m_debugDraw = getDebugDrawer();
   getSolverInfo().m_timeStep = dt;
 
-  // Without dynamic bodies nothing moves or needs solving: only detection runs.
+  // Without dynamic bodies that touch something nothing needs solving: free bodies fly, and
+  // detection runs.
   if (dt > 0 && m_nonStaticRigidBodies.size() > 0) {
-    predictUnconstraintMotion(dt);
-    createPredictiveContacts(dt);
-    calculateSimulationIslands();
-    solveConstraints(getSolverInfo());
-    integrateTransforms(dt);
-    releasePredictiveContacts();
+    SetAsideFreeBodies();
+    if (m_nonStaticRigidBodies.size() > 0) {
+      predictUnconstraintMotion(dt);
+      createPredictiveContacts(dt);
+      calculateSimulationIslands();
+      solveConstraints(getSolverInfo());
+      integrateTransforms(dt);
+      releasePredictiveContacts();
+    }
+    FlyFreeBodies(dt);
   }
   m_AfterIntegrate(m_Context);
   performDiscreteCollisionDetection();
+}
+
+void SteppingWorld::MarkTouchingBodies() {
+  ++m_Step;
+  m_TouchedInStep.resize(static_cast<std::size_t>(m_collisionObjects.size()), 0);
+  const int manifolds = m_dispatcher1->getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* manifold = m_dispatcher1->getManifoldByIndexInternal(i);
+    if (manifold->getNumContacts() == 0) continue;
+    m_TouchedInStep[static_cast<std::size_t>(manifold->getBody0()->getWorldArrayIndex())] = m_Step;
+    m_TouchedInStep[static_cast<std::size_t>(manifold->getBody1()->getWorldArrayIndex())] = m_Step;
+  }
+}
+
+void SteppingWorld::SetAsideFreeBodies() {
+  MarkTouchingBodies();
+  m_MovingBodies.copyFromArray(m_nonStaticRigidBodies);  // keeps its room: no allocation once grown
+  m_nonStaticRigidBodies.resize(0);
+  m_FreeBodies.clear();
+  constexpr int k_BodiesAhead = 8;
+  const int count = m_MovingBodies.size();
+  for (int i = 0; i < count; ++i) {
+    if (i + k_BodiesAhead < count) host::PrefetchRange(m_MovingBodies[i + k_BodiesAhead], 256);
+    btRigidBody* body = m_MovingBodies[i];
+    if (body->isStaticOrKinematicObject()) continue;
+    const bool free = body->isActive() && body->getNumConstraintRefs() == 0 &&
+                      m_TouchedInStep[static_cast<std::size_t>(body->getWorldArrayIndex())] != m_Step &&
+                      body->getAngularVelocity().isZero() && body->getTotalTorque().isZero();
+    if (!free) {
+      m_nonStaticRigidBodies.push_back(body);
+      continue;
+    }
+    body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    m_FreeBodies.push_back(body);
+  }
+}
+
+// What Bullet's passes do to a body that touches nothing and does not turn: damping (a factor of
+// exactly 1 when there is none), the solver adding the forces' impulse to the velocity (torque and
+// gyroscopic terms are zero without a turn) and integration moving it along. The first prediction
+// Bullet makes is overwritten by the integration, so it is not repeated here.
+void SteppingWorld::FlyFreeBodies(btScalar dt) {
+  m_nonStaticRigidBodies.copyFromArray(m_MovingBodies);
+  btTransform predicted;
+  for (btRigidBody* body : m_FreeBodies) {
+    body->setCollisionFlags(body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (body->getLinearDamping() != 0 || body->getAngularDamping() != 0) body->applyDamping(dt);
+    body->setLinearVelocity(body->getLinearVelocity() + body->getTotalForce() * body->getInvMass() * dt);
+    body->setHitFraction(1);
+    body->predictIntegratedTransform(dt, predicted);
+    body->proceedToTransform(predicted);
+  }
 }
 
 }  // namespace host::physics
