@@ -84,7 +84,10 @@ void PhysicsWorld::SetBodyPose(BodyId body, const Pose& pose) {
       if (!keepBoxes) state.world.updateSingleAabb(slot.rigidBody.get());
     }
   }
-  for (const std::uint32_t collider : slot.colliders) state.PlaceStandalone(collider, !keepBoxes);
+  // A dynamic body carries its solid colliders in its compound: only its triggers stand alone.
+  for (const std::uint32_t collider : slot.rigidBody != nullptr ? slot.followers : slot.colliders) {
+    state.PlaceStandalone(collider, !keepBoxes);
+  }
 }
 
 glm::vec3 PhysicsWorld::GetBodyVelocity(BodyId body) const {

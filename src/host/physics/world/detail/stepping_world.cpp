@@ -99,16 +99,19 @@ void SteppingWorld::SetAsideFreeBodies() {
   }
 }
 
-// What Bullet's passes do to a body that touches nothing and does not turn: damping (a factor of
-// exactly 1 when there is none), the solver adding the forces' impulse to the velocity (torque and
-// gyroscopic terms are zero without a turn) and integration moving it along. The first prediction
-// Bullet makes is overwritten by the integration, so it is not repeated here.
+// What Bullet's passes do to a body that touches nothing and does not turn: damping, the solver
+// adding the forces' impulse to the velocity (torque and gyroscopic terms are zero without a turn)
+// and integration moving it along. The first prediction Bullet makes is overwritten by the
+// integration, so it is not repeated here.
 void SteppingWorld::FlyFreeBodies(btScalar dt) {
   m_nonStaticRigidBodies.copyFromArray(m_MovingBodies);
   btTransform predicted;
   for (btRigidBody* body : m_FreeBodies) {
     body->setCollisionFlags(body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
-    if (body->getLinearDamping() != 0 || body->getAngularDamping() != 0) body->applyDamping(dt);
+    // Bullet's damping, of which only the linear part can change a body that does not turn.
+    if (body->getLinearDamping() != 0) {
+      body->setLinearVelocity(body->getLinearVelocity() * btPow(btScalar(1) - body->getLinearDamping(), dt));
+    }
     body->setLinearVelocity(body->getLinearVelocity() + body->getTotalForce() * body->getInvMass() * dt);
     body->setHitFraction(1);
     body->predictIntegratedTransform(dt, predicted);
