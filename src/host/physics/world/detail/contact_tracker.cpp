@@ -100,7 +100,8 @@ void ContactTracker::Gather(const WorldState& state, const btDispatcher& dispatc
 }
 
 // By slot pair, keeping the order of a pair's candidates. Crowded levels have tens of thousands of
-// candidates, so long lists go through a radix sort over the bits the slots use.
+// candidates, so long lists go through a radix sort of small keys (the slot pair over the candidate's
+// index), and the candidates themselves move once, in key order.
 void ContactTracker::SortCandidates() {
   constexpr std::size_t k_ShortList = 64;
   if (m_Candidates.size() <= k_ShortList) {
@@ -110,16 +111,35 @@ void ContactTracker::SortCandidates() {
   }
   std::uint32_t largest = 0;
   for (const Candidate& candidate : m_Candidates) largest = std::max(largest, candidate.b);  // b > a
-  const int bits = std::bit_width(largest);
-  const auto key = [bits](const Candidate& candidate) { return (std::uint64_t{candidate.a} << bits) | candidate.b; };
-  m_Sorted.resize(m_Candidates.size());
-  for (int shift = 0; shift < 2 * bits; shift += 8) {
-    std::array<std::size_t, 257> starts{};
-    for (const Candidate& candidate : m_Candidates) ++starts[((key(candidate) >> shift) & 0xFF) + 1];
-    for (std::size_t digit = 1; digit < starts.size(); ++digit) starts[digit] += starts[digit - 1];
-    for (const Candidate& candidate : m_Candidates) m_Sorted[starts[(key(candidate) >> shift) & 0xFF]++] = candidate;
-    std::swap(m_Candidates, m_Sorted);
+  const int slotBits = std::bit_width(largest);
+  const int indexBits = std::bit_width(m_Candidates.size());
+  if (2 * slotBits + indexBits > 64) {  // never in practice: slots and lists would need billions
+    std::stable_sort(m_Candidates.begin(), m_Candidates.end(),
+                     [](const Candidate& x, const Candidate& y) { return Before(x, y.a, y.b); });
+    return;
   }
+  m_Keys.resize(m_Candidates.size());
+  for (std::size_t i = 0; i < m_Candidates.size(); ++i) {
+    const Candidate& candidate = m_Candidates[i];
+    const std::uint64_t pair = (std::uint64_t{candidate.a} << slotBits) | candidate.b;
+    m_Keys[i] = (pair << indexBits) | i;
+  }
+  // Least significant digit first over the pair's bits only: each pass is stable, so candidates of
+  // one pair stay in their order.
+  constexpr int k_DigitBits = 11;
+  constexpr std::uint64_t k_DigitMask = (std::uint64_t{1} << k_DigitBits) - 1;
+  m_KeysSorted.resize(m_Keys.size());
+  for (int shift = indexBits; shift < indexBits + 2 * slotBits; shift += k_DigitBits) {
+    std::array<std::uint32_t, (1u << k_DigitBits) + 1> starts{};
+    for (const std::uint64_t key : m_Keys) ++starts[((key >> shift) & k_DigitMask) + 1];
+    for (std::size_t digit = 1; digit < starts.size(); ++digit) starts[digit] += starts[digit - 1];
+    for (const std::uint64_t key : m_Keys) m_KeysSorted[starts[(key >> shift) & k_DigitMask]++] = key;
+    std::swap(m_Keys, m_KeysSorted);
+  }
+  const std::uint64_t indexMask = (std::uint64_t{1} << indexBits) - 1;
+  m_Sorted.resize(m_Candidates.size());
+  for (std::size_t i = 0; i < m_Keys.size(); ++i) m_Sorted[i] = m_Candidates[m_Keys[i] & indexMask];
+  std::swap(m_Candidates, m_Sorted);
 }
 
 void ContactTracker::AddManifold(const WorldState& state, const btPersistentManifold& manifold) {

@@ -58,7 +58,9 @@ class ContactTracker {
   const PrimitiveContacts* m_Primitives = nullptr;
 
   std::vector<Candidate> m_Candidates;
-  std::vector<Candidate> m_Sorted;  // the radix sort's other buffer
+  std::vector<Candidate> m_Sorted;  // the sorted candidates, before they are swapped in
+  std::vector<std::uint64_t> m_Keys;  // the radix sort's keys: slot pair above, candidate index below
+  std::vector<std::uint64_t> m_KeysSorted;
   std::vector<TouchingPair> m_Touching;
   std::vector<TouchingPair> m_Next;
 };
