@@ -41,6 +41,25 @@ TEST_F(DynamicsTest, ALaunchedBodyFollowsTheArcOfItsGravity) {
   }
 }
 
+TEST_F(DynamicsTest, AShellInFreeFlightTakesExactlyTheSemiImplicitStepsOfTheSolver) {
+  host::Entity& shell = Place("Shell", {0, 50, 0});
+  host::Rigidbody& body = *AddBody(shell, Body::Dynamic, true);
+  AddSphere(shell, 0.1f);
+  body.set_velocity({5, 10, -2});
+
+  const float dt = host::Time::fixedDeltaTime();
+  const glm::vec3 g = host::Physics::gravity();
+  glm::vec3 velocity(5, 10, -2);
+  glm::vec3 position(0, 50, 0);
+  for (int step = 0; step < 100; ++step) {
+    velocity += g * dt;  // the force's impulse first, then the move at the new velocity
+    position += velocity * dt;
+  }
+  FixedSteps(100);
+  EXPECT_EQ(body.velocity(), velocity);
+  EXPECT_EQ(shell.transform().position(), position);
+}
+
 TEST_F(DynamicsTest, ASpinningBodyTurnsAsItFliesAndLandsWhereItsArcEnds) {
   host::Entity& floor = Place("Floor", {0, -0.5f, 0});
   floor.AddComponent<host::BoxCollider>().set_size({100, 1, 100});
