@@ -60,6 +60,25 @@ TEST_F(DynamicsTest, AShellInFreeFlightTakesExactlyTheSemiImplicitStepsOfTheSolv
   EXPECT_EQ(shell.transform().position(), position);
 }
 
+TEST_F(DynamicsTest, ABodyFallingBesideASpinningOneFallsAtTheRateOfGravity) {
+  // Side by side on a diagonal, their boxes overlapping and their spheres 0.06 apart: the spinning
+  // body goes through the solver with the pair's empty manifold, and the other must not be given its
+  // gravity twice.
+  host::Entity& spinner = Place("Spinner", {0, 50, 0});
+  host::Rigidbody& spinning = *AddBody(spinner, Body::Dynamic, true);
+  spinning.set_freezeRotation(false);
+  AddSphere(spinner, 0.5f);
+  spinning.set_angularVelocity({0, 5, 0});
+  host::Entity& faller = Place("Faller", {0.75f, 50, 0.75f});
+  host::Rigidbody& falling = *AddBody(faller, Body::Dynamic, true);
+  AddSphere(faller, 0.5f);
+
+  FixedSteps(50);
+  EXPECT_NEAR(falling.velocity().y, -9.81f, 1e-3f);
+  EXPECT_NEAR(spinning.velocity().y, -9.81f, 1e-3f);
+  EXPECT_EQ(faller.transform().position().x, 0.75f);
+}
+
 TEST_F(DynamicsTest, ASpinningBodyTurnsAsItFliesAndLandsWhereItsArcEnds) {
   host::Entity& floor = Place("Floor", {0, -0.5f, 0});
   floor.AddComponent<host::BoxCollider>().set_size({100, 1, 100});

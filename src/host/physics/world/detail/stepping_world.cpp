@@ -64,15 +64,22 @@ void SteppingWorld::internalSingleStepSimulation(btScalar dt) {
   performDiscreteCollisionDetection();
 }
 
+// A body is held by a manifold with contacts, and also by an empty one shared with another moving
+// body: Bullet's islands hand such a manifold to the solver, which would then take in (and move) a
+// body set aside here.
 void SteppingWorld::MarkTouchingBodies() {
   ++m_Step;
   m_TouchedInStep.resize(static_cast<std::size_t>(m_collisionObjects.size()), 0);
   const int manifolds = m_dispatcher1->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* manifold = m_dispatcher1->getManifoldByIndexInternal(i);
-    if (manifold->getNumContacts() == 0) continue;
-    m_TouchedInStep[static_cast<std::size_t>(manifold->getBody0()->getWorldArrayIndex())] = m_Step;
-    m_TouchedInStep[static_cast<std::size_t>(manifold->getBody1()->getWorldArrayIndex())] = m_Step;
+    const btCollisionObject* first = manifold->getBody0();
+    const btCollisionObject* second = manifold->getBody1();
+    const bool holds = manifold->getNumContacts() > 0 ||
+                       (!first->isStaticOrKinematicObject() && !second->isStaticOrKinematicObject());
+    if (!holds) continue;
+    m_TouchedInStep[static_cast<std::size_t>(first->getWorldArrayIndex())] = m_Step;
+    m_TouchedInStep[static_cast<std::size_t>(second->getWorldArrayIndex())] = m_Step;
   }
 }
 
