@@ -203,4 +203,19 @@ TEST_F(QueriesTest, ABodyTurnedInPlaceIsFoundWhereItsCollidersNowAre) {
   }
 }
 
+TEST_F(QueriesTest, ABallMovedOffItsBodysCentreIsFoundWhereItNowIs) {
+  host::Entity& entity = Place("Body", {0, 0, 0});
+  AddBody(entity, physics_testing::Body::Dynamic);
+  host::Entity& ball = Place("Ball", {0, 0, 0});
+  ball.transform().SetParent(&entity.transform());
+  host::SphereCollider& sphere = AddSphere(ball, 0.5f);
+  FixedSteps(1);
+  ball.transform().set_localPosition({3, 0, 0});
+  FixedSteps(1);
+  const auto hit = Physics::Raycast(Ray({3, 5, 0}, {0, -1, 0}));
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->collider, &sphere);
+  EXPECT_FALSE(Physics::Raycast(Ray({0, 5, 0}, {0, -1, 0})).has_value());
+}
+
 }  // namespace

@@ -124,6 +124,7 @@ void PhysicsWorld::SetColliderPose(ColliderId collider, const Pose& pose) {
   } else if (slot.placement == Placement::CompoundChild) {
     BodySlot& body = state.bodies[slot.body];
     body.compound->updateChildTransform(slot.compoundChild, slot.frame * state.ShapeOffset(slot), true);
+    body.compound->RefreshSphereBound();
     state.world.updateSingleAabb(body.rigidBody.get());
   }
 }

@@ -206,7 +206,7 @@ void WorldState::RebuildBody(std::uint32_t body) {
     return;
   }
 
-  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(slot.colliders.size()));
+  auto compound = std::make_unique<BodyCompound>(static_cast<int>(slot.colliders.size()));
   slot.compoundChildren.clear();
   slot.followers.clear();
   slot.compoundLayers = 0;
@@ -227,6 +227,7 @@ void WorldState::RebuildBody(std::uint32_t body) {
     slot.compoundLayers |= LayerBits{1} << child.layer;
   }
   slot.thickness = thickness;
+  compound->RefreshSphereBound();
 
   const btScalar mass = std::max(slot.mass, k_MinimumMass);
   btVector3 inertia(0, 0, 0);

@@ -22,6 +22,7 @@
 #include "host/physics/world/contact_events.h"
 #include "host/physics/world/layer_collision_matrix.h"
 #include "host/physics/world/world_defs.h"
+#include "host/physics/world/detail/body_compound.h"
 #include "host/physics/world/detail/collision_filter.h"
 #include "host/physics/world/detail/contact_tracker.h"
 #include "host/physics/world/detail/layered_broadphase.h"
@@ -85,7 +86,7 @@ struct BodySlot {
 
   std::vector<std::uint32_t> colliders;  // every collider attached, enabled or not
   // Dynamic bodies only
-  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<BodyCompound> compound;
   std::unique_ptr<btRigidBody> rigidBody;
   std::vector<std::uint32_t> compoundChildren;  // child index → collider slot
   std::vector<std::uint32_t> followers;         // standalone triggers carried along
