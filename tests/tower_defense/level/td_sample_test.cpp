@@ -149,7 +149,7 @@ TEST_F(TDSampleTest, TheHomeBasePlaysItsChargeSoundOnArrivalAndItsAttackSoundOnE
     inside = now;
   }
 
-  ASSERT_EQ(hits, 3);
+  ASSERT_GE(hits, 3);  // two agents can strike in the same frame
   EXPECT_GE(chargePlaysAtFirstHit, 1) << "the charge sound plays before the hit that ends the charge";
   EXPECT_GE(charge->playCount(), arrivals);
   ASSERT_NE(charge->clip(), nullptr);
