@@ -17,6 +17,8 @@ namespace drakeward {
 int RunScene(const RunOptions& options, RunExtensions& extensions) {
   RegisterAllTypes();
   host::Log::SetConsoleEnabled(false);
+  // Every line of the run, the game's and the features' own reports alike, comes through here:
+  // stamped with the game time, and left out under --quiet unless it is a warning or an error.
   const int sink = host::Log::AddSink([&](const host::LogLine& line) {
     if (options.quiet && line.level == host::LogLevel::Info) return;
     const char* prefix = line.level == host::LogLevel::Error ? "ERROR " : line.level == host::LogLevel::Warning ? "WARNING " : "";
@@ -29,7 +31,7 @@ int RunScene(const RunOptions& options, RunExtensions& extensions) {
     host::SceneManager& scenes = engine.GetOrAddSystem<host::SceneManager>();
     for (auto& extension : extensions) extension->BeforeSceneLoad();
     scenes.LoadSceneNow(options.scene);
-    fmt::print("[{:7.2f}] Scene \"{}\" loaded ({} entities)\n", 0.0, options.scene, engine.entityCount());
+    host::Log::Info("Scene \"{}\" loaded ({} entities)", options.scene, engine.entityCount());
     host::Application::ResetQuit();
     for (auto& extension : extensions) extension->SceneLoaded(engine);
     const auto anyWantsToStop = [&] {
@@ -43,8 +45,7 @@ int RunScene(const RunOptions& options, RunExtensions& extensions) {
       engine.Step(options.step);
       for (auto& extension : extensions) extension->AfterFrame(engine);
     }
-    fmt::print("[{:7.2f}] Stopped after {} frames ({:.2f} s of game time)\n", engine.time().time,
-               engine.time().frameCount, engine.time().time);
+    host::Log::Info("Stopped after {} frames ({:.2f} s of game time)", engine.time().frameCount, engine.time().time);
     for (auto& extension : extensions) status = std::max(status, extension->Finished(engine));
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
