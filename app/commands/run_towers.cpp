@@ -63,6 +63,8 @@ std::optional<PlaceRequest> ParsePlace(const std::string& text) {
 }
 class TowersRunExtension final : public RunExtension {
  public:
+  ~TowersRunExtension() override { StopFollowingAgents(); }
+
   void AddOptions(CLI::App& run) override {
     run.add_option("--place", m_Places, "Buy a tower of the library and place it at world (X, Z) before the waves")
         ->option_text("NAME@X,Z ...");
@@ -99,7 +101,7 @@ class TowersRunExtension final : public RunExtension {
   }
 
   int Finished(host::Engine& engine) override {
-    Agent::enteredPlay().Unsubscribe(m_EnteredPlay);
+    StopFollowingAgents();
     FindTowers(engine);
     for (TowerRecord& record : m_Towers) Sample(record);
     if (m_Towers.empty()) return m_Status;
@@ -130,6 +132,12 @@ class TowersRunExtension final : public RunExtension {
       return shots;
     }
   };
+
+  // The agents' event is class-wide: it outlives the run.
+  void StopFollowingAgents() {
+    if (m_EnteredPlay) Agent::enteredPlay().Unsubscribe(m_EnteredPlay);
+    m_EnteredPlay = {};
+  }
 
   static std::uint64_t Key(host::ObjectHandle handle) {
     return (static_cast<std::uint64_t>(handle.generation) << 32) | handle.slot;
