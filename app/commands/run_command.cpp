@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "commands/commands.h"
+#include "commands/run_log.h"
 #include "host/content/scene_manager.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"
-#include "host/core/time.h"
 #include "host/platform/application.h"
 #include "register_all_types.h"
 
@@ -16,14 +16,7 @@ namespace drakeward {
 
 int RunScene(const RunOptions& options, RunExtensions& extensions) {
   RegisterAllTypes();
-  host::Log::SetConsoleEnabled(false);
-  // Every line of the run, the game's and the features' own reports alike, comes through here:
-  // stamped with the game time, and left out under --quiet unless it is a warning or an error.
-  const int sink = host::Log::AddSink([&](const host::LogLine& line) {
-    if (options.quiet && line.level == host::LogLevel::Info) return;
-    const char* prefix = line.level == host::LogLevel::Error ? "ERROR " : line.level == host::LogLevel::Warning ? "WARNING " : "";
-    fmt::print("[{:7.2f}] {}{}\n", host::Time::timeAsDouble(), prefix, line.text);
-  });
+  const RunLog log(options.quiet);
 
   int status = 0;
   try {
@@ -51,8 +44,6 @@ int RunScene(const RunOptions& options, RunExtensions& extensions) {
     fmt::print(stderr, "{}\n", error.what());
     status = 1;
   }
-  host::Log::RemoveSink(sink);
-  host::Log::SetConsoleEnabled(true);
   return status;
 }
 
