@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 
@@ -56,7 +58,16 @@ TEST_F(RunCommandTest, TheOutcomeComesAfterTheLastKillsLootAndEndsTheRun) {
   const int atOutcome = LastNumberAfter(run.out, "currency ");
   EXPECT_GT(atOutcome, 0);
   EXPECT_EQ(atOutcome, LastNumberAfter(run.out, "Currency: ")) << run.out;
-  EXPECT_GT(LastNumberAfter(run.out, "Kills: "), 0);
+  // Won with the home base untouched: every agent its waves spawned was killed, and counted.
+  std::ifstream scene("data/scenes/TD_Defended.json");
+  const std::string text((std::istreambuf_iterator<char>(scene)), std::istreambuf_iterator<char>());
+  int spawned = 0;
+  for (std::size_t at = text.find("\"agentConfiguration\""); at != std::string::npos;
+       at = text.find("\"agentConfiguration\"", at + 1))
+    ++spawned;
+  EXPECT_GT(spawned, 0);
+  EXPECT_THAT(run.out, ::testing::HasSubstr("home bases' health 100,"));
+  EXPECT_EQ(LastNumberAfter(run.out, "Kills: "), spawned);
   EXPECT_THAT(run.out, ::testing::Not(::testing::HasSubstr("Stopped after 12000 frames")));
 }
 
@@ -65,6 +76,13 @@ TEST_F(RunCommandTest, KeepRunningGoesOnAfterTheOutcome) {
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_THAT(run.out, ::testing::HasSubstr("Outcome: level won"));
   EXPECT_THAT(run.out, ::testing::HasSubstr("Stopped after 3600 frames (60.00 s of game time)"));
+}
+
+TEST_F(RunCommandTest, ARunEndingBeforeTheOutcomeListsTheAgentsInPlay) {
+  const Result run = Drakeward("run --scene TD_Defended --seconds 8 --start-waves --seed 1");
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_THAT(run.out, ::testing::HasSubstr("No outcome yet: state SpawningEnemies"));
+  EXPECT_THAT(run.out, ::testing::ContainsRegex(R"(  Agent "\w+" at \(.*\): \w+, heading for node "\w+", path \w+)"));
 }
 
 TEST_F(RunCommandTest, QuietPrintsOnlyWarningsAndErrors) {
