@@ -61,6 +61,7 @@ std::optional<PlaceRequest> ParsePlace(const std::string& text) {
   if (!x || !z) return std::nullopt;
   return PlaceRequest{text.substr(0, at), *x, *z};
 }
+
 class TowersRunExtension final : public RunExtension {
  public:
   ~TowersRunExtension() override { StopFollowingAgents(); }
