@@ -10,13 +10,20 @@ int main(int argc, char** argv) {
   CLI::App app{"Drakeward: a dragon game with tower-defence levels"};
   app.require_subcommand(1);
   std::string dataDir, contentDir;
-  app.add_option("--data-dir", dataDir, "Folder for the save file and preferences (default: XDG data home)");
-  app.add_option("--content", contentDir, "Folder with the game's scenes, templates and assets");
+  // Options of the whole program: accepted before the subcommand and after it, and listed in the
+  // help of each.
+  const auto addProgramOptions = [&](CLI::App& command) {
+    command.add_option("--data-dir", dataDir, "Folder for the save file and preferences (default: XDG data home)");
+    command.add_option("--content", contentDir, "Folder with the game's scenes, templates and assets");
+  };
+  addProgramOptions(app);
 
   CLI::App* checkData = app.add_subcommand("check-data", "Load every scene, template and asset and report every error");
+  addProgramOptions(*checkData);
 
   drakeward::RunOptions run;
   CLI::App* runCommand = app.add_subcommand("run", "Run a scene headless on a fixed step and print what happens");
+  addProgramOptions(*runCommand);
   runCommand->add_option("--scene", run.scene, "Scene to run")->required();
   runCommand->add_option("--seconds", run.seconds, "Seconds of unscaled time to run")->check(CLI::NonNegativeNumber);
   runCommand->add_flag("--quiet", run.quiet, "Print only warnings and errors");
@@ -28,10 +35,12 @@ int main(int argc, char** argv) {
   CLI::App* saveShow = saveCommand->add_subcommand("show", "Print the decrypted save as JSON and say where it is");
   CLI::App* saveReset =
       saveCommand->add_subcommand("reset", "Move the save aside to save.bad and write the default save");
+  for (CLI::App* command : {saveCommand, saveShow, saveReset}) addProgramOptions(*command);
 
 #ifdef DRAKEWARD_WITH_CLIENT
   drakeward::PlayOptions play;
   CLI::App* playCommand = app.add_subcommand("play", "Open the game window (F1: inspector)");
+  addProgramOptions(*playCommand);
   playCommand->add_option("--scene", play.scene, "Scene to start in (default: TD_Sample, else the demo scene)");
   playCommand->add_option("--seconds", play.seconds, "Quit after this many seconds (0: when the window closes)")
       ->check(CLI::NonNegativeNumber);
@@ -46,6 +55,7 @@ int main(int argc, char** argv) {
   drakeward::RenderOptions render;
   CLI::App* renderCommand =
       app.add_subcommand("render", "Step a scene headless, then draw its frame offscreen into a PNG");
+  addProgramOptions(*renderCommand);
   renderCommand->add_option("--scene", render.scene, "Scene to render")->required();
   renderCommand->add_option("--seconds", render.seconds, "Seconds to step before drawing")->check(CLI::NonNegativeNumber);
   renderCommand->add_option("--out", render.out, "PNG file to write")->required();

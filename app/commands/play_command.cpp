@@ -7,6 +7,7 @@
 
 #include "client/game_client.h"
 #include "commands/commands.h"
+#include "commands/run_log.h"
 #include "host/content/content_store.h"
 #include "host/content/scene_manager.h"
 #include "host/core/engine.h"
@@ -38,6 +39,7 @@ int RunPlay(const PlayOptions& options, RunExtensions& extensions) {
                              .contentDirectory = host::Content::root().string(),
                              .inspector = options.inspector});
     host::Engine engine;
+    const RunLog log;  // the features' reports, stamped with the game time as in `run`
     for (auto& extension : extensions) extension->BeforeSceneLoad();
     engine.GetOrAddSystem<host::SceneManager>().LoadSceneNow(scene);
     host::Application::ResetQuit();

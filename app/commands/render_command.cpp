@@ -12,6 +12,7 @@
 #include "client/render/image.h"
 #include "client/scene/scene_view.h"
 #include "commands/commands.h"
+#include "commands/run_log.h"
 #include "host/content/content_store.h"
 #include "host/content/scene_manager.h"
 #include "host/core/engine.h"
@@ -31,6 +32,7 @@ int RunRender(const RenderOptions& options, RunExtensions& extensions) {
     client::GlWindow window({.width = 64, .height = 64, .visible = false, .resizable = false, .vsync = false});
     client::SceneView view({.spriteDirectory = (host::Content::root() / "sprites").string()});
     host::Engine engine;
+    const RunLog log;  // the features' reports, stamped with the game time as in `run`
     // The game lays itself out for the picture's size from the first frame on.
     client::SceneView::SetScreenSize(options.width, options.height);
     for (auto& extension : extensions) extension->BeforeSceneLoad();

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "commands/commands.h"
+#include "commands/run_log.h"
 #include "host/content/scene_manager.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"
-#include "host/core/time.h"
 #include "host/platform/application.h"
 #include "register_all_types.h"
 
@@ -16,12 +16,7 @@ namespace drakeward {
 
 int RunScene(const RunOptions& options, RunExtensions& extensions) {
   RegisterAllTypes();
-  host::Log::SetConsoleEnabled(false);
-  const int sink = host::Log::AddSink([&](const host::LogLine& line) {
-    if (options.quiet && line.level == host::LogLevel::Info) return;
-    const char* prefix = line.level == host::LogLevel::Error ? "ERROR " : line.level == host::LogLevel::Warning ? "WARNING " : "";
-    fmt::print("[{:7.2f}] {}{}\n", host::Time::timeAsDouble(), prefix, line.text);
-  });
+  const RunLog log(options.quiet);
 
   int status = 0;
   try {
@@ -29,7 +24,7 @@ int RunScene(const RunOptions& options, RunExtensions& extensions) {
     host::SceneManager& scenes = engine.GetOrAddSystem<host::SceneManager>();
     for (auto& extension : extensions) extension->BeforeSceneLoad();
     scenes.LoadSceneNow(options.scene);
-    fmt::print("[{:7.2f}] Scene \"{}\" loaded ({} entities)\n", 0.0, options.scene, engine.entityCount());
+    host::Log::Info("Scene \"{}\" loaded ({} entities)", options.scene, engine.entityCount());
     host::Application::ResetQuit();
     for (auto& extension : extensions) extension->SceneLoaded(engine);
     const auto anyWantsToStop = [&] {
@@ -43,15 +38,12 @@ int RunScene(const RunOptions& options, RunExtensions& extensions) {
       engine.Step(options.step);
       for (auto& extension : extensions) extension->AfterFrame(engine);
     }
-    fmt::print("[{:7.2f}] Stopped after {} frames ({:.2f} s of game time)\n", engine.time().time,
-               engine.time().frameCount, engine.time().time);
+    host::Log::Info("Stopped after {} frames ({:.2f} s of game time)", engine.time().frameCount, engine.time().time);
     for (auto& extension : extensions) status = std::max(status, extension->Finished(engine));
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     status = 1;
   }
-  host::Log::RemoveSink(sink);
-  host::Log::SetConsoleEnabled(true);
   return status;
 }
 

@@ -2,6 +2,11 @@
 // A feature of `drakeward run` with options of its own (--start-waves, --script, --nav-dump, ...).
 // Each feature lives in its own run_<feature>.cpp and is listed once in run_extensions.cpp, so
 // adding one never touches the runner itself.
+//
+// A feature reports through host::Log (Info for its report lines): the runner stamps every line
+// with the game time and prints only warnings and errors under --quiet. Hooks run every frame, so
+// a feature follows the game through its events and keeps what it found; it does not search the
+// scene each frame.
 
 #include <memory>
 #include <vector>

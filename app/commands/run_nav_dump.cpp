@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/core/engine.h"
+#include "host/core/log.h"
 #include "host/navigation/navigation_system.h"
 
 namespace drakeward {
@@ -29,7 +30,7 @@ class NavDumpRunExtension final : public RunExtension {
       fmt::print(stderr, "--nav-dump: {}\n", error);
       return 1;
     }
-    fmt::print("Navigation mesh written to {} ({} polygons)\n", m_File, navigation.world().polygonCount());
+    host::Log::Info("Navigation mesh written to {} ({} polygons)", m_File, navigation.world().polygonCount());
     return 0;
   }
 

@@ -1,13 +1,13 @@
 #include "commands/run_seed.h"
 
 #include <CLI/CLI.hpp>
-#include <fmt/format.h>
 
 #include <cstdint>
 #include <optional>
 #include <random>
 
 #include "core/extensions/ilist_extensions.h"
+#include "host/core/log.h"
 #include "host/core/random.h"
 
 namespace drakeward {
@@ -23,7 +23,7 @@ class SeedRunExtension final : public RunExtension {
     const std::uint32_t seed = m_Seed ? *m_Seed : std::random_device{}();
     host::Random::InitState(seed);
     Core::Extensions::IListExtensions::SharedRandom().seed(seed);
-    fmt::print("[{:7.2f}] Random seed {} (--seed {} repeats this run)\n", 0.0, seed, seed);
+    host::Log::Info("Random seed {} (--seed {} repeats this run)", seed, seed);
   }
 
  private:

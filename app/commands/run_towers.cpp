@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -13,6 +14,7 @@
 #include "host/content/instantiate.h"
 #include "host/core/engine.h"
 #include "host/core/entity.h"
+#include "host/core/log.h"
 #include "tower_defense/affectors/attack_affector.h"
 #include "tower_defense/agents/agent.h"
 #include "tower_defense/level/level_manager.h"
@@ -25,8 +27,11 @@ namespace drakeward {
 
 namespace {
 
+using TowerDefense::Affectors::AttackAffector;
+using TowerDefense::Agents::Agent;
 using TowerDefense::Level::LevelManager;
 using TowerDefense::Towers::Tower;
+using TowerDefense::Towers::TowerLevel;
 using TowerDefense::Towers::Data::TowerLibrary;
 using TowerDefense::Towers::Placement::IPlacementArea;
 using TowerDefense::Towers::Placement::TowerFitStatus;
@@ -57,18 +62,10 @@ std::optional<PlaceRequest> ParsePlace(const std::string& text) {
   return PlaceRequest{text.substr(0, at), *x, *z};
 }
 
-int ShotsOf(const Tower& tower) {
-  int shots = 0;
-  if (TowerDefense::Towers::TowerLevel* level = tower.currentTowerLevel()) {
-    std::vector<TowerDefense::Affectors::AttackAffector*> affectors;
-    level->GetComponentsInChildren(affectors, true);
-    for (const auto* affector : affectors) shots += affector->shotsFired();
-  }
-  return shots;
-}
-
 class TowersRunExtension final : public RunExtension {
  public:
+  ~TowersRunExtension() override { StopFollowingAgents(); }
+
   void AddOptions(CLI::App& run) override {
     run.add_option("--place", m_Places, "Buy a tower of the library and place it at world (X, Z) before the waves")
         ->option_text("NAME@X,Z ...");
@@ -79,46 +76,80 @@ class TowersRunExtension final : public RunExtension {
   }
 
   void SceneLoaded(host::Engine& engine) override {
-    m_Engine = &engine;
     for (const std::string& text : m_Places) Place(engine, text);
-    WatchTowers(engine);
+    // Kills: every agent is followed from its first entry into play (pooled agents come back; each
+    // object is subscribed once).
+    m_EnteredPlay = Agent::enteredPlay().Subscribe([this](Agent* agent) {
+      if (!m_SeenAgents.insert(Key(agent->handle())).second) return;
+      agent->died.Subscribe([this](Core::Health::DamageableBehaviour*) { ++m_Kills; }, agent);
+    });
+    // Towers are bought, upgraded and sold with the level's money, and the level's starting towers
+    // stand after its first frame: the towers are looked for after the first frame and after every
+    // frame in which the money changed. Their shots are read as the money changes (a level switch
+    // is paid for while the replaced level's affectors still exist) and as a tower is removed.
+    if (LevelManager* level = LevelManager::instance(); level && level->currency()) {
+      m_Level = level;
+      level->currency()->currencyChanged.Subscribe([this] {
+        m_LookForTowers = true;
+        for (TowerRecord& record : m_Towers) Sample(record);
+      });
+    }
+    m_LookForTowers = true;
   }
 
   void AfterFrame(host::Engine& engine) override {
-    WatchAgents(engine);
-    WatchTowers(engine);
+    if (m_LookForTowers) FindTowers(engine);
   }
 
   int Finished(host::Engine& engine) override {
-    WatchTowers(engine);
-    if (!m_Watching) return m_Status;
-    Print("Kills: {}", m_Kills);
+    StopFollowingAgents();
+    FindTowers(engine);
+    for (TowerRecord& record : m_Towers) Sample(record);
+    if (m_Towers.empty()) return m_Status;
+    host::Log::Info("Kills: {}", m_Kills);
     for (const TowerRecord& record : m_Towers)
-      Print("Shots of {} at cell ({}, {}): {}{}", record.name, record.cell.x, record.cell.y, record.shots,
-            record.tower ? "" : " (gone)");
-    const LevelManager* level = LevelManager::instance();
-    Print("Currency: {}", level && level->currency() ? level->currency()->currentCurrency() : 0);
+      host::Log::Info("Shots of {} at cell ({}, {}): {}{}", record.name, record.cell.x, record.cell.y,
+                      record.bankedShots + record.LevelShots(), record.tower ? "" : " (gone)");
+    const LevelManager* level = m_Level.Get();
+    host::Log::Info("Currency: {}", level && level->currency() ? level->currency()->currentCurrency() : 0);
     return m_Status;
   }
 
  private:
+  struct AffectorShots {
+    host::Ref<AttackAffector> affector;
+    int shots = 0;  // as last read; kept once the affector is gone
+  };
   struct TowerRecord {
     host::Ref<Tower> tower;
     std::string name;
     Core::Utilities::IntVector2 cell;
-    int shots = 0;
+    host::Ref<TowerLevel> level;  // the level whose affectors are listed
+    std::vector<AffectorShots> affectors;
+    int bankedShots = 0;  // fired by the tower's earlier levels
+    int LevelShots() const {
+      int shots = 0;
+      for (const AffectorShots& entry : affectors) shots += entry.shots;
+      return shots;
+    }
   };
 
-  template <typename... Args>
-  void Print(fmt::format_string<Args...> format, Args&&... args) {
-    const double time = m_Engine ? m_Engine->time().time : 0.0;
-    fmt::print("[{:7.2f}] {}\n", time, fmt::format(format, std::forward<Args>(args)...));
+  // The agents' event is class-wide: it outlives the run.
+  void StopFollowingAgents() {
+    if (m_EnteredPlay) Agent::enteredPlay().Unsubscribe(m_EnteredPlay);
+    m_EnteredPlay = {};
   }
+
+  static std::uint64_t Key(host::ObjectHandle handle) {
+    return (static_cast<std::uint64_t>(handle.generation) << 32) | handle.slot;
+  }
+
   template <typename... Args>
   void Fail(fmt::format_string<Args...> format, Args&&... args) {
     fmt::print(stderr, "--place: {}\n", fmt::format(format, std::forward<Args>(args)...));
     m_Status = 1;
   }
+
 
   void Place(host::Engine& engine, const std::string& text) {
     const std::optional<PlaceRequest> request = ParsePlace(text);
@@ -167,42 +198,56 @@ class TowersRunExtension final : public RunExtension {
 
     Tower& tower = host::Instantiate(*towerTemplate);
     tower.Initialize(area, cell);
-    Print("Placed {} at cell ({}, {}) for {}; currency {}", tower.towerName, cell.x, cell.y, cost,
-          level->currency()->currentCurrency());
+    host::Log::Info("Placed {} at cell ({}, {}) for {}; currency {}", tower.towerName, cell.x, cell.y, cost,
+                    level->currency()->currentCurrency());
   }
 
-  void WatchAgents(host::Engine& engine) {
-    m_Scratch.clear();
-    engine.FindObjectsOfType(m_Scratch, true);
-    for (TowerDefense::Agents::Agent* agent : m_Scratch) {
-      if (!m_SeenAgents.insert(agent->handle().slot).second) continue;
-      agent->died.Subscribe([this](Core::Health::DamageableBehaviour*) { ++m_Kills; }, agent);
-    }
+  // Reads the shots of the tower's affectors; after a level switch, banks the old level's shots
+  // and lists the new level's affectors.
+  void Sample(TowerRecord& record) {
+    for (AffectorShots& entry : record.affectors)
+      if (const AttackAffector* affector = entry.affector.Get()) entry.shots = affector->shotsFired();
+    const Tower* tower = record.tower.Get();
+    TowerLevel* level = tower ? tower->currentTowerLevel() : nullptr;
+    if (!level || level == record.level.Get()) return;
+    record.bankedShots += record.LevelShots();
+    record.affectors.clear();
+    record.level = level;
+    m_AffectorScratch.clear();
+    level->GetComponentsInChildren(m_AffectorScratch, true);
+    for (AttackAffector* affector : m_AffectorScratch) record.affectors.push_back({affector, affector->shotsFired()});
   }
 
-  void WatchTowers(host::Engine& engine) {
-    std::vector<Tower*> towers;
-    engine.FindObjectsOfType(towers);
-    for (Tower* tower : towers) {
-      m_Watching = true;
-      TowerRecord* record = nullptr;
-      for (TowerRecord& existing : m_Towers)
-        if (existing.tower.Get() == tower) record = &existing;
-      if (!record) record = &m_Towers.emplace_back(TowerRecord{tower, tower->towerName, tower->gridPosition(), 0});
-      record->shots = std::max(record->shots, ShotsOf(*tower));
+  void FindTowers(host::Engine& engine) {
+    m_LookForTowers = false;
+    m_TowerScratch.clear();
+    engine.FindObjectsOfType(m_TowerScratch);
+    for (Tower* tower : m_TowerScratch) {
+      if (!m_SeenTowers.insert(Key(tower->handle())).second) continue;
+      const std::size_t index = m_Towers.size();
+      TowerRecord& record = m_Towers.emplace_back();
+      record.tower = tower;
+      record.name = tower->towerName;
+      record.cell = tower->gridPosition();
+      Sample(record);
+      // Sold or destroyed: its last shots are read before it goes.
+      tower->removed.Subscribe([this, index](Core::Health::DamageableBehaviour*) { Sample(m_Towers[index]); }, tower);
     }
   }
 
   std::vector<std::string> m_Places;
   std::string m_LibraryPath = "assets/towers/tower_library.json";
   CLI::Option* m_LibraryOption = nullptr;
-  host::Engine* m_Engine = nullptr;
-  std::vector<TowerRecord> m_Towers;
-  std::vector<TowerDefense::Agents::Agent*> m_Scratch;
-  std::unordered_set<std::uint32_t> m_SeenAgents;
+  host::Ref<LevelManager> m_Level;
+  host::EventToken m_EnteredPlay;
+  std::vector<TowerRecord> m_Towers;  // in the order they were found
+  std::unordered_set<std::uint64_t> m_SeenTowers;
+  std::unordered_set<std::uint64_t> m_SeenAgents;
+  std::vector<Tower*> m_TowerScratch;
+  std::vector<AttackAffector*> m_AffectorScratch;
+  bool m_LookForTowers = false;
   int m_Kills = 0;
   int m_Status = 0;
-  bool m_Watching = false;
 };
 
 }  // namespace

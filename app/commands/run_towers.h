@@ -4,7 +4,7 @@
 // paid for with the level's currency (TryPurchase of its purchase cost) and placed with
 // Tower.Initialize on the cell of the first placement area under (X, Z) where its footprint fits.
 // During the run it counts the agents killed; at the end it prints the kills, the shots of every
-// tower and the currency. A tower that cannot be bought or placed is reported and the run exits 1.
+// tower that stood during the run (a tower's shots at all its levels) and the currency. A tower that cannot be bought or placed is reported and the run exits 1.
 
 #include <memory>
 

@@ -18,7 +18,7 @@ namespace host {
 enum class NavMeshPathStatus {
   Complete,  // the path ends at the destination
   Partial,   // the destination cannot be reached: the path ends at the reachable point nearest it
-  Invalid,   // no path at all (the start or the destination is off the mesh)
+  Invalid,   // no path at all (the start is off the mesh, or no mesh lies near the destination)
 };
 
 // What a ray or a sample found on the mesh.

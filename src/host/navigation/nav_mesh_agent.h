@@ -10,7 +10,8 @@
 //   path. Settings and isStopped are kept across disable and enable.
 // - Moving the entity from other code is noticed: the agent stands where it was put and, if it had a
 //   destination, plans again from there.
-// - When the destination cannot be reached (a tower across the only corridor) the path is partial:
+// - When the destination cannot be reached (a tower across the only corridor, or a destination
+//   inside carved towers, however deep) the path is partial:
 //   it ends at the reachable point nearest the destination, and the agent stops there. Whenever
 //   carving changes the mesh under a path, and whenever the mesh changes while a path is partial,
 //   the agent plans again.

@@ -65,7 +65,7 @@ struct NavObstacleId {
 enum class NavPathStatus {
   Complete,  // the path ends at the destination (or within the agent radius of it)
   Partial,   // the destination cannot be reached; the path ends at the reachable point nearest to it
-  Invalid,   // no path: the start or the destination is not on the navigation mesh
+  Invalid,   // no path: the start is not on the mesh, or no mesh lies anywhere near the destination
 };
 
 // What a ray or a sample found. `mask` is the area-mask bit of the area at `position` (0 when the

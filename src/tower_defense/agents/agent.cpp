@@ -35,6 +35,11 @@ void Agent::Register(host::TypeRegistry& registry) {
       .Field("appliedEffectScale", &Agent::appliedEffectScale);
 }
 
+host::Event<Agent*>& Agent::enteredPlay() {
+  static host::Event<Agent*> event;
+  return event;
+}
+
 host::NavMeshAgent* Agent::navMeshNavMeshAgent() const { return m_NavMeshAgent.Get(); }
 
 void Agent::set_navMeshNavMeshAgent(host::NavMeshAgent* agent) { m_NavMeshAgent = agent; }
@@ -102,6 +107,7 @@ void Agent::Initialize() {
     if (!m_Counted) levelManager->IncrementNumberOfEnemies();
     m_Counted = true;
   }
+  enteredPlay().SafelyRaise(this);
 }
 
 void Agent::GetNextNode(Nodes::Node* currentlyEnteredNode) {

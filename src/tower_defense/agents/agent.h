@@ -46,6 +46,9 @@ class Agent : public ActionGameFramework::Health::Targetable {
   float appliedEffectScale = 1.0f;
 
   host::Event<Nodes::Node*> destinationReached;
+  // Class-wide: raised by every agent as Initialize puts it into play (counted, navigation on), so
+  // readouts and tools follow the agents of a level without searching the scene for them.
+  static host::Event<Agent*>& enteredPlay();
 
   State state() const { return m_State; }
   float originalMovementSpeed() const { return m_OriginalMovementSpeed; }

@@ -85,6 +85,22 @@ TEST(NavWorldPaths, BlockedCorridorGivesAPartialPathEndingBeforeTheObstacleUntil
   EXPECT_NEAR(corners.back().x, 10.0f, 0.05f);
 }
 
+TEST(NavWorldPaths, ADestinationBuriedDeepInCarvedObstaclesGivesAPartialPathToTheirEdge) {
+  NavWorld world;
+  BuildOrFail(world, Corridor());
+  // A block of towers 24 long across the corridor: its middle lies 12.5 from any walkable ground,
+  // far beyond the first search box around a destination.
+  world.AddObstacle(BoxAt({0, 1, 0}, {12, 1, 3}));
+  world.UpdateUntilUpToDate();
+
+  NavPathStatus status;
+  const std::vector<glm::vec3> corners = PathCorners(world, {-14, 0, 0}, {0, 0, 0}, status);
+  EXPECT_EQ(status, NavPathStatus::Partial);
+  ASSERT_FALSE(corners.empty());
+  EXPECT_LE(corners.back().x, -12.5f + 0.1f);  // at the block's grown face, on the near side
+  EXPECT_GE(corners.back().x, -13.0f);
+}
+
 TEST(NavWorldPaths, AnAreaMaskKeepsPathsOutOfExcludedAreas) {
   NavGeometry level = Corridor();
   // A band of "Jump" across the corridor.

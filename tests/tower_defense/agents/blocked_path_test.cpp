@@ -1,8 +1,10 @@
 // Agents whose only corridor a tower closes: the attacking agent stops at the end of its partial
-// path and attacks the tower until it goes; the flying agent flies over it and walks on.
+// path and attacks the tower until it goes; the flying agent flies over it and walks on. The same
+// holds when the node they head for lies deep inside the towers.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "agent_fixture.h"
@@ -32,6 +34,22 @@ constexpr const char* k_Corridor = R"([
     {"type": "TowerDefense.Nodes.FixedNodeSelector", "linkedNodes": [{"ref": "end"}]}]}
 ])";
 
+// The same corridor with towers 24 long across it (the one nearest the start, then the rest as one
+// block) and the End node buried in their middle, 12.5 from any walkable ground: towers built over
+// a path node.
+constexpr const char* k_BuriedNode = R"([
+  {"name": "Ground", "components": [{"type": "NavMeshSurface", "boxes": [{"center": [0, -0.5, 0], "size": [40, 1, 6]}]}]},
+  {"name": "Tower", "transform": {"position": [-11, 1, 0]}, "components": [
+    {"type": "NavMeshObstacle", "shape": "Box", "size": [2, 2, 10], "carving": true},
+    {"type": "Core.Health.DamageableBehaviour", "configuration": {"maxHealth": 10, "startingHealth": 10}}]},
+  {"name": "Towers", "transform": {"position": [1, 1, 0]}, "components": [
+    {"type": "NavMeshObstacle", "shape": "Box", "size": [22, 2, 10], "carving": true}]},
+  {"name": "End", "transform": {"position": [0, 0, 0]}, "components": [{"type": "TowerDefense.Nodes.Node", "id": "end"}]},
+  {"name": "Start", "transform": {"position": [-16, 0, 0]}, "components": [
+    {"type": "TowerDefense.Nodes.Node"},
+    {"type": "TowerDefense.Nodes.FixedNodeSelector", "linkedNodes": [{"ref": "end"}]}]}
+])";
+
 // The attacking agent's weapon: it sees the tower as soon as it looks.
 struct StubWeapon : host::Behaviour, TowerDefense::Agents::IAgentWeapon {
   host::Ref<Core::Health::DamageableBehaviour> tower;
@@ -45,10 +63,10 @@ struct StubWeapon : host::Behaviour, TowerDefense::Agents::IAgentWeapon {
 
 class BlockedPathTest : public agent_test::AgentTest {
  protected:
-  BlockedPathTest() {
+  explicit BlockedPathTest(const char* level = k_Corridor) {
     TowerDefense::Level::RegisterLevelTypes(host::TypeRegistry::Global());
     host::StagedEntities staged =
-        host::ContentStore::Current().StageEntities(host::Json::parse(k_Corridor), "corridor.json");
+        host::ContentStore::Current().StageEntities(host::Json::parse(level), "corridor.json");
     engine->Adopt(std::move(staged.entities), staged.roots, engine->activeScene());
     tower = engine->Find("Tower")->GetComponent<Core::Health::DamageableBehaviour>();
     start = engine->Find("Start")->GetComponent<Node>();
@@ -57,6 +75,19 @@ class BlockedPathTest : public agent_test::AgentTest {
   void SetOut(Agent& agent) {
     agent.SetNode(start);
     agent.GetNextNode(start);  // as the start node's trigger would
+  }
+  // An attacking agent at `position` whose weapon sees `tower` as soon as it looks.
+  AttackingAgent& MakeArmedAgent(glm::vec3 position) {
+    host::Entity& sensor = engine->CreateEntity("Sensor");
+    AttackingAgent& agent = MakeAgent<AttackingAgent>(4.0f, 10.0f, position);
+    sensor.transform().SetParent(&agent.transform(), false);
+    agent.entity().SetActive(false);
+    StubWeapon& weapon = agent.entity().AddComponent<StubWeapon>();
+    weapon.tower = tower;
+    weapon.sensor = &sensor.transform();
+    agent.entity().SetActive(true);
+    agent.Initialize();
+    return agent;
   }
   template <typename Done>
   bool StepUntil(Done done, float seconds) {
@@ -71,16 +102,14 @@ class BlockedPathTest : public agent_test::AgentTest {
   Node* start = nullptr;
 };
 
+class BuriedNodeTest : public BlockedPathTest {
+ protected:
+  BuriedNodeTest() : BlockedPathTest(k_BuriedNode) {}
+};
+
 TEST_F(BlockedPathTest, AnAttackingAgentAttacksTheTowerInItsWayAndWalksOnWhenItGoes) {
-  host::Entity& sensor = engine->CreateEntity("Sensor");
-  AttackingAgent& agent = MakeAgent<AttackingAgent>(4.0f, 10.0f, {-12, 0, 0});
-  sensor.transform().SetParent(&agent.transform(), false);
-  agent.entity().SetActive(false);
-  StubWeapon& weapon = agent.entity().AddComponent<StubWeapon>();
-  weapon.tower = tower;
-  weapon.sensor = &sensor.transform();
-  agent.entity().SetActive(true);
-  agent.Initialize();
+  AttackingAgent& agent = MakeArmedAgent({-12, 0, 0});
+  StubWeapon& weapon = *agent.GetComponent<StubWeapon>();
   EXPECT_EQ(weapon.initialized, 1);
   EXPECT_FALSE(weapon.enabled());
   SetOut(agent);
@@ -123,6 +152,27 @@ TEST_F(BlockedPathTest, AnAgentWithoutANodeOnlyAsksForItsPathAgain) {
   EXPECT_EQ(agent.currentNode(), nullptr);
   EXPECT_TRUE(agent.navMeshNavMeshAgent()->hasPath() || agent.navMeshNavMeshAgent()->pathPending());
   EXPECT_TRUE(log.texts(host::LogLevel::Error).empty());
+}
+
+// A node under the towers once got no path at all (the destination lay too far from any walkable
+// ground): the agents stood where they were, out of every tower's reach, and the level never ended.
+TEST_F(BuriedNodeTest, AnAttackingAgentAttacksTheTowersOverItsNode) {
+  AttackingAgent& agent = MakeArmedAgent({-16, 0, 0});
+  SetOut(agent);
+  ASSERT_TRUE(StepUntil([&] { return agent.state() == Agent::State::Attacking; }, 8.0f));
+  EXPECT_EQ(agent.targetTower(), tower);
+  EXPECT_GT(agent.transform().position().x, -14.0f) << "walked up to the towers";
+}
+
+TEST_F(BuriedNodeTest, AFlyingAgentFliesOverTheTowersToItsNode) {
+  FlyingAgent& agent = MakeAgent<FlyingAgent>(4.0f, 10.0f, {-16, 0, 0});
+  SetOut(agent);
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        const glm::vec3 p = agent.transform().position();
+        return agent.state() == Agent::State::PushingThrough && std::abs(p.x) < 1.0f && std::abs(p.z) < 1.0f;
+      },
+      12.0f));
 }
 
 }  // namespace

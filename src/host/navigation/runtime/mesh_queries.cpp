@@ -16,6 +16,19 @@ constexpr int kMaxStraightCorners = 256;
 constexpr int kMaxRayPolys = 256;
 }  // namespace
 
+unsigned int FindDestinationPoly(const dtNavMeshQuery& query, glm::vec3 destination, glm::vec3 extents,
+                                 const dtQueryFilter& filter, float* nearest) {
+  glm::vec3 search = extents;
+  for (int doubling = 0; doubling <= k_DestinationSearchDoublings; ++doubling) {
+    dtPolyRef ref = 0;
+    query.findNearestPoly(&destination.x, &search.x, &filter, &ref, nearest);
+    if (ref) return ref;
+    search.x *= 2.0f;  // sideways only: a destination far above or below a floor stays unmatched
+    search.z *= 2.0f;
+  }
+  return 0;
+}
+
 MeshQueries::MeshQueries(dtNavMeshQuery& query, const AreaTable& areas, int maxPathPolys)
     : m_Query(query), m_Areas(areas), m_Path(static_cast<size_t>(maxPathPolys)),
       m_Straight(kMaxStraightCorners * 3) {}
@@ -85,7 +98,7 @@ NavPathResult MeshQueries::CalculatePath(glm::vec3 from, glm::vec3 to, int areaM
   dtPolyRef startRef = 0, endRef = 0;
   float start[3], end[3];
   m_Query.findNearestPoly(&from.x, &startExtents.x, &filter, &startRef, start);
-  m_Query.findNearestPoly(&to.x, &endExtents.x, &filter, &endRef, end);
+  endRef = FindDestinationPoly(m_Query, to, endExtents, filter, end);
   if (!startRef || !endRef) return {NavPathStatus::Invalid, 0};
 
   int count = 0;

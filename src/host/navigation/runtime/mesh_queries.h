@@ -12,8 +12,17 @@
 
 class dtNavMesh;
 class dtNavMeshQuery;
+class dtQueryFilter;
 
 namespace host::navigation {
+
+// The polygon nearest `destination` for a path to end at: searched within `extents` first, then in
+// boxes twice as wide each time (up to k_DestinationSearchDoublings times), so a destination deep
+// inside carved obstacles still gets a (partial) path toward it instead of none. 0 when the mesh has
+// no polygon near enough; `nearest` receives the polygon's point nearest the destination.
+inline constexpr int k_DestinationSearchDoublings = 4;
+unsigned int FindDestinationPoly(const dtNavMeshQuery& query, glm::vec3 destination, glm::vec3 extents,
+                                 const dtQueryFilter& filter, float* nearest);
 
 class MeshQueries {
  public:

@@ -5,6 +5,8 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include "host/navigation/runtime/mesh_queries.h"
+
 namespace host::navigation {
 
 namespace {
@@ -89,8 +91,7 @@ bool PathPlanner::Begin(AgentRecord& a, std::uint32_t index, const PlanSettings&
   }
   dtPolyRef endRef = 0;
   float endPos[3];
-  m_Query->findNearestPoly(&a.state.destination.x, &settings.destinationExtents.x, &a.filter,
-                           &endRef, endPos);
+  endRef = FindDestinationPoly(*m_Query, a.state.destination, settings.destinationExtents, a.filter, endPos);
   if (!endRef) {
     Fail(a);
     return false;

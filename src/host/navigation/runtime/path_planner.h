@@ -18,7 +18,8 @@ class dtNavMeshQuery;
 namespace host::navigation {
 
 struct PlanSettings {
-  glm::vec3 destinationExtents{5.0f, 2.0f, 5.0f};  // how far from the mesh a destination may lie
+  glm::vec3 destinationExtents{5.0f, 2.0f, 5.0f};  // first search box for the destination's polygon
+                                                   // (FindDestinationPoly widens it sideways)
   float reachTolerance = 0.7f;  // a path ending farther than this (sideways) from the destination
                                 // is partial
   std::uint64_t meshVersion = 0;  // changes whenever tiles are rebuilt
