@@ -100,8 +100,8 @@ TEST_F(NodesTest, ARandomSelectorWithNothingToChooseEndsThePathWithOneWarning) {
   }
   EXPECT_THAT(log.texts(host::LogLevel::Warning),
               ::testing::ElementsAre(
-                  "RandomNodeSelector on \"NoLinks\" has no linked node with a positive weight; the path ends here",
-                  "RandomNodeSelector on \"ZeroWeights\" has no linked node with a positive weight; the path ends here"));
+                  "[LEVEL] RandomNodeSelector on \"NoLinks\" has no linked node with a positive weight; the path ends here",
+                  "[LEVEL] RandomNodeSelector on \"ZeroWeights\" has no linked node with a positive weight; the path ends here"));
 }
 
 TEST_F(NodesTest, ANodeWithoutAnAreaIsASinglePoint) {
