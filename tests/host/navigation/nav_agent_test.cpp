@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "nav_test_levels.h"
@@ -26,35 +27,38 @@ class NavAgentTest : public ::testing::Test {
   NavWorld world;
 };
 
-TEST_F(NavAgentTest, ReachesItsDestinationInTheTimeItsSpeedImplies) {
+struct ArrivalCase {
+  std::string name;
+  float speed, acceleration;
+  float expectedSeconds;  // 12 units at `speed`, plus v/a to speed up and brake
+};
+
+class NavAgentArrival : public NavAgentTest, public ::testing::WithParamInterface<ArrivalCase> {};
+
+TEST_P(NavAgentArrival, ReachesItsDestinationInTheTimeItsSpeedImplies) {
+  const ArrivalCase& c = GetParam();
   Build(OpenGround());
-  struct Case {
-    const char* name;
-    float speed, acceleration;
-    float expectedSeconds;  // 12 units at `speed`, plus v/a to speed up and brake
-  };
-  const Case cases[] = {
-      {"instant speed", 4.0f, 0.0f, 12.0f / 4.0f},
-      {"accelerating and braking", 4.0f, 8.0f, 12.0f / 4.0f + 4.0f / 8.0f},
-  };
-  for (const Case& c : cases) {
-    NavAgentParams params;
-    params.speed = c.speed;
-    params.acceleration = c.acceleration;
-    const NavAgentId id = Agent({-6, 0, 3}, params);
-    ASSERT_TRUE(S(id).isOnNavMesh);
-    ASSERT_TRUE(world.SetDestination(id, {6, 0, 3}));
-    EXPECT_TRUE(S(id).pathPending) << c.name;
-    const float seconds = static_cast<float>(WalkUntilArrived(id)) * k_Frame;
-    EXPECT_NEAR(seconds, c.expectedSeconds, 0.1f) << c.name;
-    EXPECT_NEAR(S(id).position.x, 6.0f, 0.02f) << c.name;
-    world.Step(k_Frame);
-    EXPECT_EQ(S(id).velocity, glm::vec3(0.0f)) << c.name;  // standing still after the arrival frame
-    // It turned to face its way (+x).
-    EXPECT_NEAR(S(id).facing.x, 1.0f, 1e-3f) << c.name;
-    world.RemoveAgent(id);
-  }
+  NavAgentParams params;
+  params.speed = c.speed;
+  params.acceleration = c.acceleration;
+  const NavAgentId id = Agent({-6, 0, 3}, params);
+  ASSERT_TRUE(S(id).isOnNavMesh);
+  ASSERT_TRUE(world.SetDestination(id, {6, 0, 3}));
+  EXPECT_TRUE(S(id).pathPending);
+  const float seconds = static_cast<float>(WalkUntilArrived(id)) * k_Frame;
+  EXPECT_NEAR(seconds, c.expectedSeconds, 0.1f);
+  EXPECT_NEAR(S(id).position.x, 6.0f, 0.02f);
+  world.Step(k_Frame);
+  EXPECT_EQ(S(id).velocity, glm::vec3(0.0f));  // standing still after the arrival frame
+  // It turned to face its way (+x).
+  EXPECT_NEAR(S(id).facing.x, 1.0f, 1e-3f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, NavAgentArrival,
+                         ::testing::Values(ArrivalCase{"InstantSpeed", 4.0f, 0.0f, 12.0f / 4.0f},
+                                           ArrivalCase{"AcceleratingAndBraking", 4.0f, 8.0f,
+                                                       12.0f / 4.0f + 4.0f / 8.0f}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(NavAgentTest, RemainingDistanceShrinksAndTheAgentStopsInsideItsStoppingDistance) {
   Build(OpenGround());
