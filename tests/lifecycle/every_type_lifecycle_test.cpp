@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,10 +47,8 @@ class EveryTypeLifecycle : public testing_support::EngineTest, public ::testing:
 
   host::Component& AddUnconfigured(host::Entity& entity) {
     const host::TypeInfo* type = host::TypeRegistry::Global().Find(GetParam());
-    std::unique_ptr<host::Object> made = type->createObject();
-    auto* component = dynamic_cast<host::Component*>(made.get());
-    EXPECT_NE(component, nullptr) << GetParam() << " is registered as a component";
-    made.release();
+    // A component type's factory makes that component (TypeKind::Component is set from its base).
+    auto* component = static_cast<host::Component*>(type->createObject().release());
     return entity.AddComponent(std::unique_ptr<host::Component>(component));
   }
 

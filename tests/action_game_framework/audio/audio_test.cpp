@@ -120,9 +120,10 @@ TEST_F(AudioTest, WithoutASourceNothingPlaysAndWithoutSoundsTheCurrentClipPlays)
   noSounds.PlayHealthChangeSound(Change(5));
   EXPECT_EQ(source.playCount(), 1);
   EXPECT_EQ(ClipName(source), "current");
-  EXPECT_THAT(log.texts(), ::testing::IsSupersetOf(
-                               {"[HEALTH CHANGE AUDIO SOURCE] Missing audio source on Mute: it plays nothing",
-                                "[HEALTH CHANGE AUDIO SOURCE] No health change sounds on Empty: it plays its current clip"}));
+  EXPECT_THAT(log.texts(),
+              ::testing::IsSupersetOf(
+                  {"[HEALTH CHANGE AUDIO SOURCE] Missing audio source on Mute: it plays nothing",
+                   "[HEALTH CHANGE AUDIO SOURCE] No health change sounds on Empty: it plays its current clip"}));
 }
 
 TEST_F(AudioTest, ARandomSourceDrawsByWeightAndReportsWhatItCannotPlay) {

@@ -182,8 +182,9 @@ TEST_P(SlowTowerGoes, LiftsItsSlowAtTheEndOfTheFrame) {
   tower_test::Tower& frostTemplate = TowerTemplate({{10, 5}, {10, 5}}, R"({"name": "Level", "components": [
       {"type": "TowerDefense.Towers.TowerLevel"},
       {"type": "TowerDefense.Affectors.SlowAffector", "slowFactor": 0.5, "towerTargetter": {"ref": "sensor"}}],
-      "children": [{"name": "Sensor", "components": [{"type": "SphereCollider", "isTrigger": true},
-                                                     {"type": "TowerDefense.Targetting.Targetter", "id": "sensor"}]}]})");
+      "children": [{"name": "Sensor", "components": [
+          {"type": "SphereCollider", "isTrigger": true},
+          {"type": "TowerDefense.Targetting.Targetter", "id": "sensor"}]}]})");
   auto& agent = Agent("Runner", {50, 0, 50}, 4.0f);
   const auto speed = [&] { return agent.navMeshNavMeshAgent()->speed(); };
   tower_test::Tower& tower = Place(frostTemplate);

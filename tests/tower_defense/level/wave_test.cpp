@@ -181,7 +181,8 @@ struct PlacedAgent : TowerDefense::Agents::AttackingAgent {
   void Note(const char* step) {
     const glm::vec3 p = transform().position();
     const bool facesNode = glm::all(glm::epsilonEqual(transform().rotation(), glm::quat(glm::vec3(0, 1.5f, 0)), 1e-5f));
-    journal->push_back(fmt::format("{} at ({}, {}, {}) {}", step, p.x, p.y, p.z, facesNode ? "facing the node" : "unturned"));
+    journal->push_back(
+        fmt::format("{} at ({}, {}, {}) {}", step, p.x, p.y, p.z, facesNode ? "facing the node" : "unturned"));
   }
   void Initialize() override {
     Note("Initialize");
