@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "host/core/behaviour.h"
 #include "host/core/engine.h"
 #include "host/core/entity.h"
+#include "host/core/log.h"
 #include "register_all_types.h"
 #include "support/engine_fixture.h"
 
@@ -119,6 +121,27 @@ TEST_P(EveryTypeLifecycle, IsCopiedWakesUnderAnInactiveParentAndGoesOnItsOwn) {
   engine.reset();
   EXPECT_EQ(host::Object::LiveCount(), objectsBefore) << "objects left alive after the engine went";
   EXPECT_EQ(Exceptions(), std::vector<std::string>{});
+}
+
+// Every system the types bring along goes with an engine of static lifetime at the process's exit,
+// after the statics it was made before.
+TEST(EveryTypeLifecycleDeathTest, AStaticEngineHoldingEveryTypeGoesCleanlyAtExit) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, in which this engine comes first
+  EXPECT_EXIT(
+      {
+        static host::Engine engine;
+        host::Log::SetConsoleEnabled(false);
+        drakeward::RegisterAllTypes();
+        for (const std::string& name : MakeableComponentTypes()) {
+          host::Entity& entity = engine.CreateEntity(name);
+          const host::TypeInfo* type = host::TypeRegistry::Global().Find(name);
+          entity.AddComponent(std::unique_ptr<host::Component>(
+              static_cast<host::Component*>(type->createObject().release())));
+        }
+        engine.StepFrames(5, 1.0f / 60.0f);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, EveryTypeLifecycle, ::testing::ValuesIn(MakeableComponentTypes()),
