@@ -55,7 +55,7 @@ void BM_PathQuery(benchmark::State& state) {
   std::vector<glm::vec3> corners(256);
   int count = 0;
   for (auto _ : state) {
-    count = world.CalculatePath(k_PathFrom, k_PathTo, host::navigation::kAllAreas, corners).cornerCount;
+    count = world.CalculatePath(k_PathFrom, k_PathTo, host::navigation::k_AllAreas, corners).cornerCount;
     benchmark::DoNotOptimize(count);
   }
   state.counters["corners"] = count;

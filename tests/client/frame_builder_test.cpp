@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "client/scene/frame_builder.h"
 #include "host/render/camera.h"
 #include "host/render/particle_system.h"
@@ -19,39 +21,44 @@ class FrameBuilderTest : public testing_support::EngineTest {
   }
 };
 
-// Particles are as big as their system's entity is scaled, parents included.
-TEST_F(FrameBuilderTest, ParticleSizesFollowTheEntitysScale) {
-  struct Case {
-    const char* name;
-    glm::vec3 parentScale, ownScale;
-    float sizeFactor;
-    host::ParticleSimulationSpace space;
-  };
-  const Case cases[] = {{"unscaled", {1, 1, 1}, {1, 1, 1}, 1.0f, host::ParticleSimulationSpace::Local},
-                        {"scaled", {1, 1, 1}, {3, 3, 3}, 3.0f, host::ParticleSimulationSpace::Local},
-                        {"parent and own", {2, 2, 2}, {1.5f, 1.5f, 1.5f}, 3.0f, host::ParticleSimulationSpace::Local},
-                        {"uneven: the mean", {1, 1, 1}, {1, 2, 3}, 2.0f, host::ParticleSimulationSpace::Local},
-                        {"world space", {1, 1, 1}, {0.5f, 0.5f, 0.5f}, 0.5f, host::ParticleSimulationSpace::World}};
-  for (const Case& c : cases) {
-    host::Entity& parent = engine->CreateEntity("Parent");
-    parent.transform().set_localScale(c.parentScale);
-    host::Entity& effect = engine->CreateEntity("Effect", &parent.transform());
-    effect.transform().set_localScale(c.ownScale);
-    host::ParticleSystem& system = effect.AddComponent<host::ParticleSystem>();
-    system.main.playOnAwake = false;
-    system.main.startSize = 0.4f;
-    system.main.simulationSpace = c.space;
-    system.lifetime.endSize = 1.0f;
-    system.Emit(1);
+struct ParticleScaleCase {
+  std::string name;
+  glm::vec3 parentScale, ownScale;
+  float sizeFactor;
+  host::ParticleSimulationSpace space;
+};
 
-    client::FrameBuilder builder;
-    client::RenderFrame frame;
-    builder.Build(*engine, frame);
-    ASSERT_EQ(frame.particles.size(), 1u) << c.name;
-    EXPECT_NEAR(frame.particles[0].size, 0.4f * c.sizeFactor, 1e-4f) << c.name;
-    host::Destroy(parent);
-    Step();
-  }
+class ParticleScale : public FrameBuilderTest, public ::testing::WithParamInterface<ParticleScaleCase> {};
+
+// Particles are as big as their system's entity is scaled, parents included.
+TEST_P(ParticleScale, SizesFollowTheEntitysScale) {
+  const ParticleScaleCase& c = GetParam();
+  host::Entity& parent = engine->CreateEntity("Parent");
+  parent.transform().set_localScale(c.parentScale);
+  host::Entity& effect = engine->CreateEntity("Effect", &parent.transform());
+  effect.transform().set_localScale(c.ownScale);
+  host::ParticleSystem& system = effect.AddComponent<host::ParticleSystem>();
+  system.main.playOnAwake = false;
+  system.main.startSize = 0.4f;
+  system.main.simulationSpace = c.space;
+  system.lifetime.endSize = 1.0f;
+  system.Emit(1);
+
+  client::FrameBuilder builder;
+  client::RenderFrame frame;
+  builder.Build(*engine, frame);
+  ASSERT_EQ(frame.particles.size(), 1u);
+  EXPECT_NEAR(frame.particles[0].size, 0.4f * c.sizeFactor, 1e-4f);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParticleScale,
+    ::testing::Values(
+        ParticleScaleCase{"Unscaled", {1, 1, 1}, {1, 1, 1}, 1.0f, host::ParticleSimulationSpace::Local},
+        ParticleScaleCase{"Scaled", {1, 1, 1}, {3, 3, 3}, 3.0f, host::ParticleSimulationSpace::Local},
+        ParticleScaleCase{"ParentAndOwn", {2, 2, 2}, {1.5f, 1.5f, 1.5f}, 3.0f, host::ParticleSimulationSpace::Local},
+        ParticleScaleCase{"UnevenTakesTheMean", {1, 1, 1}, {1, 2, 3}, 2.0f, host::ParticleSimulationSpace::Local},
+        ParticleScaleCase{"WorldSpace", {1, 1, 1}, {0.5f, 0.5f, 0.5f}, 0.5f, host::ParticleSimulationSpace::World}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "client/audio/sound_player.h"
 
@@ -89,20 +90,30 @@ TEST(SoundPlayerFolders, PlaysClipsInSubfoldersOfItsDirectory) {
   EXPECT_FALSE(player.PlayOneShot("towers/fire"));
 }
 
+struct PitchCase {
+  std::string name;
+  float pitch, lengthRatio;
+};
+
+class SoundPlayerPitch : public SoundPlayerTest, public ::testing::WithParamInterface<PitchCase> {};
+
 // A pitch plays the clip resampled: twice the pitch lasts half as long.
-TEST_F(SoundPlayerTest, PitchChangesHowLongAClipLasts) {
+TEST_P(SoundPlayerPitch, ChangesHowLongAClipLasts) {
+  const PitchCase& c = GetParam();
   const float normal = player->VoiceSeconds(player->PlayOneShot("explosion"));
   ASSERT_GT(normal, 0.1f);
-  struct Case {
-    float pitch, lengthRatio;
-  };
-  for (const Case c : {Case{2.0f, 0.5f}, Case{0.5f, 2.0f}, Case{1.0f, 1.0f}, Case{1.001f, 1.0f}, Case{10.0f, 1.0f / 3},
-                       Case{0.0f, 10.0f}}) {
-    const client::Voice voice = player->Play("explosion", 1.0f, false, {}, c.pitch);
-    ASSERT_TRUE(voice) << c.pitch;
-    EXPECT_NEAR(player->VoiceSeconds(voice) / normal, c.lengthRatio, 0.01f * c.lengthRatio) << "pitch " << c.pitch;
-  }
+  const client::Voice voice = player->Play("explosion", 1.0f, false, {}, c.pitch);
+  ASSERT_TRUE(voice);
+  EXPECT_NEAR(player->VoiceSeconds(voice) / normal, c.lengthRatio, 0.01f * c.lengthRatio);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, SoundPlayerPitch,
+                         ::testing::Values(PitchCase{"Double", 2.0f, 0.5f}, PitchCase{"Half", 0.5f, 2.0f},
+                                           PitchCase{"Unchanged", 1.0f, 1.0f},
+                                           PitchCase{"RoundedToItsStep", 1.001f, 1.0f},
+                                           PitchCase{"ClampedToThree", 10.0f, 1.0f / 3},
+                                           PitchCase{"ZeroClampedToATenth", 0.0f, 10.0f}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(SoundPlayerTest, PansAndAttenuatesPositionedVoices) {
   const client::Voice voice = player->Play("music_loop", 1.0f, true);

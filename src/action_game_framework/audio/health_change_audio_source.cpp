@@ -23,7 +23,7 @@ void HealthChangeAudioSource::Awake() {
   if (!m_Source)
     host::Log::Error("[HEALTH CHANGE AUDIO SOURCE] Missing audio source on {}: it plays nothing", entity().name());
   if (!soundSelector.isSetUp())
-    host::Log::Warning("[HEALTH CHANGE AUDIO SOURCE] No health change sounds on {}: it plays nothing",
+    host::Log::Warning("[HEALTH CHANGE AUDIO SOURCE] No health change sounds on {}: it plays its current clip",
                        entity().name());
 }
 
@@ -33,8 +33,10 @@ void HealthChangeAudioSource::PlaySound() {
 
 void HealthChangeAudioSource::PlayHealthChangeSound(Core::Health::HealthChangeInfo info) {
   host::AudioSource* audio = m_Source.Get();
-  if (!audio || !soundSelector.isSetUp()) return;
-  if (host::AudioClip* clip = soundSelector.GetClipFromHealthChangeInfo(info)) audio->set_clip(clip);
+  if (!audio) return;
+  // Without sounds to choose from (or none that covers the change) the current clip plays.
+  if (soundSelector.isSetUp())
+    if (host::AudioClip* clip = soundSelector.GetClipFromHealthChangeInfo(info)) audio->set_clip(clip);
   audio->Play();
 }
 

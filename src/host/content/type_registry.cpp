@@ -7,7 +7,7 @@
 namespace host {
 
 TypeRegistry& TypeRegistry::Global() {
-  static TypeRegistry registry;
+  static TypeRegistry& registry = *new TypeRegistry;  // never destroyed: objects of static lifetime ask it at exit
   return registry;
 }
 

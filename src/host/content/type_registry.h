@@ -27,6 +27,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/core/frame_hooks.h"
 #include "host/core/object.h"
 #include "host/core/value.h"
 
@@ -201,7 +202,11 @@ TypeBuilder<T> TypeRegistry::Type(std::string name) {
   TypeInfo& info = Add(std::move(name), typeid(T), kind);
   info.fromObject = [](Object* object) -> void* { return static_cast<T*>(object); };
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-    info.createObject = [] { return std::unique_ptr<Object>(new T()); };
+    info.createObject = [] {
+      auto made = std::make_unique<T>();
+      KeepFrameHooksOf(*made);
+      return std::unique_ptr<Object>(std::move(made));
+    };
   return TypeBuilder<T>(info);
 }
 

@@ -5,15 +5,7 @@
 
 namespace host {
 
-void Behaviour::FixedUpdate() { DropFrameHook(k_FixedUpdate); }
-void Behaviour::Update() { DropFrameHook(k_Update); }
-void Behaviour::LateUpdate() { DropFrameHook(k_LateUpdate); }
-
-void Behaviour::DropFrameHook(FrameHook hook) {
-  m_UnusedFrameHooks |= hook;
-  if (m_ActiveIndex < 0) return;
-  if (Engine* engine = entity().engine()) engine->m_Active[static_cast<std::size_t>(m_ActiveIndex)].hooks &= static_cast<std::uint8_t>(~hook);
-}
+void SetFrameHooks(Behaviour& behaviour, std::uint8_t hooks) { behaviour.m_FrameHooks = hooks & k_AllFrameHooks; }
 
 void Behaviour::set_enabled(bool enabled) {
   if (m_Enabled == enabled) return;

@@ -12,11 +12,9 @@
 //    OnDestroy on destruction if Awake ran (after OnDisable).
 //  - Routines stop when the behaviour is destroyed or its entity is deactivated; disabling the
 //    behaviour alone does not stop them.
-// A derived behaviour that overrides a hook calls the base hook first, except the frame hooks
-// FixedUpdate, Update and LateUpdate: Behaviour's own versions of those tell the engine that the
-// hook is not overridden, and the engine stops calling it on that behaviour (a behaviour costs its
-// frame walks nothing for the hooks it does not have). Never call Behaviour::Update() (or the other
-// two) from an override.
+// A derived behaviour that overrides a hook calls the base hook first; every base hook may be called.
+// The frame walks skip the frame hooks (FixedUpdate, Update, LateUpdate) a behaviour's type does not
+// have, as decided at compile time (frame_hooks.h), so a behaviour costs them nothing for those.
 // Exceptions thrown by a hook are caught where the engine dispatches it and logged as errors; the
 // frame goes on.
 
@@ -24,6 +22,7 @@
 #include <functional>
 
 #include "host/core/component.h"
+#include "host/core/frame_hooks.h"
 #include "host/core/routine.h"
 
 namespace host {
@@ -44,9 +43,9 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate();
-  virtual void Update();
-  virtual void LateUpdate();
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider& other) {}
@@ -64,12 +63,9 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
-  // The frame hooks, as bits of a mask.
-  enum FrameHook : std::uint8_t { k_FixedUpdate = 1, k_Update = 2, k_LateUpdate = 4, k_AllFrameHooks = 7 };
-  // Called by the base frame hooks: this behaviour's type does not override `hook`.
-  void DropFrameHook(FrameHook hook);
+  friend void SetFrameHooks(Behaviour& behaviour, std::uint8_t hooks);
 
-  std::uint8_t m_UnusedFrameHooks = 0;
+  std::uint8_t m_FrameHooks = k_AllFrameHooks;  // the FrameHook bits the walks call
   bool m_Enabled = true;
   bool m_Awoken = false;
   bool m_Started = false;

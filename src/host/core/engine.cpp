@@ -22,16 +22,18 @@ double SteadySeconds() {
 
 // Pre-order walk of an entity tree; `visit` returns false to skip an entity's subtree.
 // Children may change while we walk: an entity's children are taken when it is visited. The
-// entities still to visit wait on one stack shared by all walks (a hook that activates another
-// tree nests a walk on top of this one), so walking allocates nothing once the stack has grown.
+// entities still to visit wait on one stack that the engine keeps for all its walks (a hook that
+// activates another tree nests a walk on top of this one), so walking allocates nothing once the
+// stack has grown. The stack belongs to the engine, not to the thread or the process, so an engine
+// destroyed late (one of static lifetime, after thread-local storage is gone) still has it.
 template <typename Visit>
-void WalkTree(Entity& root, Visit&& visit) {
-  static thread_local std::vector<Transform*> pending;
+void WalkTree(std::vector<Transform*>& pending, Entity& root, Visit&& visit) {
   const std::size_t base = pending.size();
   struct Unwind {
+    std::vector<Transform*>& pending;
     std::size_t base;
     ~Unwind() { pending.resize(base); }
-  } unwind{base};
+  } unwind{pending, base};
   pending.push_back(&root.transform());
   while (pending.size() > base) {
     Transform* current = pending.back();
@@ -49,9 +51,10 @@ void ForEachBehaviour(Entity& entity, Visit&& visit) {
     if (Behaviour* behaviour = AsBehaviour(entity.components()[i].get())) visit(*behaviour);
 }
 
-}  // namespace
-
-void DispatchGuarded(const Object* target, const char* what, const std::function<void()>& call) {
+// Runs one hook or callback; what it throws is logged and the frame goes on. The engine's own hooks
+// call it directly (no std::function per call); DispatchGuarded is the same for other dispatch points.
+template <typename Call>
+void Guarded(const Object* target, const char* what, Call&& call) {
   try {
     call();
   } catch (const std::exception& error) {
@@ -61,16 +64,10 @@ void DispatchGuarded(const Object* target, const char* what, const std::function
   }
 }
 
-// Calls one hook; what it throws is logged and the frame goes on.
-template <typename Call>
-void Guarded(const Object& target, const char* hook, Call&& call) {
-  try {
-    call();
-  } catch (const std::exception& error) {
-    Log::Error("Exception in {} of {}: {}", hook, target.ToString(), error.what());
-  } catch (...) {
-    Log::Error("Unknown exception in {} of {}", hook, target.ToString());
-  }
+}  // namespace
+
+void DispatchGuarded(const Object* target, const char* what, const std::function<void()>& call) {
+  Guarded(target, what, call);
 }
 
 Engine::Engine() : m_Routines(m_Time) {
@@ -123,11 +120,11 @@ void Engine::Step(float deltaTime, const std::function<void()>& render) {
   for (std::size_t i = 0; i < m_Systems.size(); ++i) m_Systems[i]->BeginFrame();
   RunFixedSteps();
   RunPendingStarts();
-  WalkActive(Behaviour::k_Update, [](Behaviour& b) { b.Update(); }, "Update");
+  WalkActive(k_UpdateHook, [](Behaviour& b) { b.Update(); }, "Update");
   for (std::size_t i = 0; i < m_Systems.size(); ++i) m_Systems[i]->Update(t.deltaTime);
   m_Routines.Tick(RoutineScheduler::Stage::AfterUpdate);
   m_Routines.RunDelayedCalls();
-  WalkActive(Behaviour::k_LateUpdate, [](Behaviour& b) { b.LateUpdate(); }, "LateUpdate");
+  WalkActive(k_LateUpdateHook, [](Behaviour& b) { b.LateUpdate(); }, "LateUpdate");
   for (std::size_t i = 0; i < m_Systems.size(); ++i) m_Systems[i]->LateUpdate(t.deltaTime);
   if (render) render();
   m_Routines.Tick(RoutineScheduler::Stage::EndOfFrame);
@@ -153,7 +150,7 @@ void Engine::RunFixedSteps() {
     m_FixedAccumulator -= t.fixedDeltaTime;
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
-    WalkActive(Behaviour::k_FixedUpdate, [](Behaviour& b) { b.FixedUpdate(); }, "FixedUpdate");
+    WalkActive(k_FixedUpdateHook, [](Behaviour& b) { b.FixedUpdate(); }, "FixedUpdate");
     for (std::size_t i = 0; i < m_Systems.size(); ++i) m_Systems[i]->FixedStep(t.fixedDeltaTime);
     t.inFixedStep = false;
   }
@@ -171,7 +168,7 @@ void Engine::RunPendingStarts() {
     if (!behaviour->m_OnEnableCalled || behaviour->m_Started) continue;
     behaviour->m_Started = true;
     AppendActive(*behaviour);
-    Guarded(*behaviour, "Start", [&] { behaviour->Start(); });
+    Guarded(behaviour, "Start", [&] { behaviour->Start(); });
   }
   pending.clear();
 }
@@ -187,7 +184,7 @@ void Engine::WalkActive(std::uint8_t hookBit, Hook hook, const char* hookName) {
     // Indexed afresh each time: a hook may enable behaviours, which grows the list.
     if ((m_Active[i].hooks & hookBit) == 0) continue;  // holes have no hooks
     Behaviour* behaviour = m_Active[i].behaviour;
-    Guarded(*behaviour, hookName, [&] { hook(*behaviour); });
+    Guarded(behaviour, hookName, [&] { hook(*behaviour); });
   }
   --m_WalkDepth;
   CompactActive();
@@ -195,7 +192,7 @@ void Engine::WalkActive(std::uint8_t hookBit, Hook hook, const char* hookName) {
 
 void Engine::AppendActive(Behaviour& behaviour) {
   behaviour.m_ActiveIndex = static_cast<int>(m_Active.size());
-  m_Active.push_back({&behaviour, static_cast<std::uint8_t>(Behaviour::k_AllFrameHooks & ~behaviour.m_UnusedFrameHooks)});
+  m_Active.push_back({&behaviour, behaviour.m_FrameHooks});
 }
 
 void Engine::CompactActive() {
@@ -271,7 +268,7 @@ void Engine::Adopt(std::vector<std::unique_ptr<Entity>> entities, std::span<Enti
 }
 
 void Engine::MoveTreeToScene(Entity& root, Scene& scene) {
-  WalkTree(root, [&](Entity& e) {
+  WalkTree(m_WalkPending, root, [&](Entity& e) {
     e.m_Scene = &scene;
     return true;
   });
@@ -279,7 +276,7 @@ void Engine::MoveTreeToScene(Entity& root, Scene& scene) {
 
 void Engine::MarkSurviveSceneLoads(Entity& entity) {
   Entity& root = entity.transform().root().entity();
-  WalkTree(root, [](Entity& e) {
+  WalkTree(m_WalkPending, root, [](Entity& e) {
     e.m_SurvivesSceneLoads = true;
     return true;
   });
@@ -318,7 +315,7 @@ void Engine::DestroyNow(Object& object) {
 // Lifecycle
 
 void Engine::ActivateTree(Entity& root) {
-  WalkTree(root, [&](Entity& entity) {
+  WalkTree(m_WalkPending, root, [&](Entity& entity) {
     if (!entity.IsAlive() || !entity.isLive() || !entity.activeInHierarchy()) return false;
     ForEachBehaviour(entity, [&](Behaviour& behaviour) {
       if (entity.activeInHierarchy()) ActivateBehaviour(behaviour);
@@ -331,7 +328,7 @@ void Engine::ActivateBehaviour(Behaviour& behaviour) {
   if (behaviour.m_DestroyCalled || !behaviour.IsAlive()) return;
   if (!behaviour.m_Awoken) {
     behaviour.m_Awoken = true;
-    Guarded(behaviour, "Awake", [&] { behaviour.Awake(); });
+    Guarded(&behaviour, "Awake", [&] { behaviour.Awake(); });
   }
   if (behaviour.m_Enabled && !behaviour.m_OnEnableCalled && behaviour.entity().activeInHierarchy() &&
       behaviour.IsAlive() && !behaviour.m_DestroyCalled)
@@ -349,14 +346,14 @@ void Engine::EnableBehaviour(Behaviour& behaviour) {
   } else {
     AppendActive(behaviour);
   }
-  Guarded(behaviour, "OnEnable", [&] { behaviour.OnEnable(); });
+  Guarded(&behaviour, "OnEnable", [&] { behaviour.OnEnable(); });
 }
 
 void Engine::DisableBehaviour(Behaviour& behaviour) {
   if (!behaviour.m_OnEnableCalled) return;
   behaviour.m_OnEnableCalled = false;
   RemoveFromLists(behaviour);
-  Guarded(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
+  Guarded(&behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
 }
 
 void Engine::RemoveFromLists(Behaviour& behaviour) {
@@ -372,7 +369,7 @@ void Engine::RemoveFromLists(Behaviour& behaviour) {
 }
 
 void Engine::DeactivateTree(Entity& root) {
-  WalkTree(root, [&](Entity& entity) {
+  WalkTree(m_WalkPending, root, [&](Entity& entity) {
     ForEachBehaviour(entity, [&](Behaviour& behaviour) {
       DisableBehaviour(behaviour);
       m_Routines.StopAll(behaviour);
@@ -391,7 +388,7 @@ void Engine::DestroyEntity(Entity& entity) {
   if (entity.isLive() && entity.activeInHierarchy()) DeactivateTree(entity);
 
   std::vector<Entity*> tree;
-  WalkTree(entity, [&](Entity& e) {
+  WalkTree(m_WalkPending, entity, [&](Entity& e) {
     tree.push_back(&e);
     return true;
   });
@@ -402,7 +399,7 @@ void Engine::DestroyEntity(Entity& entity) {
       m_Routines.CancelInvoke(behaviour);
       if (behaviour.m_Awoken && !behaviour.m_DestroyCalled) {
         behaviour.m_DestroyCalled = true;
-        Guarded(behaviour, "OnDestroy", [&] { behaviour.OnDestroy(); });
+        Guarded(&behaviour, "OnDestroy", [&] { behaviour.OnDestroy(); });
       }
     });
   }
@@ -416,7 +413,8 @@ void Engine::DestroyEntity(Entity& entity) {
     for (const auto& component : e->components()) component->Invalidate();
     e->Invalidate();
   }
-  // Free, children first so no parent outlives... order does not matter: nothing is touched.
+  // Free them. Every handle into the tree already misses and each entity's child list is emptied
+  // before it goes, so an entity's destruction touches only its own components: any order is safe.
   for (Entity* e : tree) {
     auto it = m_EntityIndex.find(e);
     if (it == m_EntityIndex.end()) continue;  // not engine-owned (never happens for live trees)
@@ -442,7 +440,7 @@ void Engine::DestroyComponent(Component& component) {
     m_Routines.CancelInvoke(*behaviour);
     if (behaviour->m_Awoken && !behaviour->m_DestroyCalled) {
       behaviour->m_DestroyCalled = true;
-      Guarded(*behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });
+      Guarded(behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });
     }
   }
   component.Invalidate();

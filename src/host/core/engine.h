@@ -145,8 +145,8 @@ class Engine {
   std::vector<std::unique_ptr<Entity>> m_Entities;
   std::unordered_map<const Entity*, std::size_t> m_EntityIndex;
 
-  // Started and enabled behaviours, in enable order, with the frame hooks each still needs called
-  // (Behaviour::DropFrameHook clears the ones its type lacks). A removed one leaves a hole (null)
+  // Started and enabled behaviours, in enable order, with the frame hooks their types have (see
+  // frame_hooks.h). A removed one leaves a hole (null)
   // that the walks skip; holes are squeezed out once they are a quarter of the list, so removing
   // costs O(1) on average however long the list is.
   struct ActiveEntry {
@@ -160,6 +160,7 @@ class Engine {
   std::vector<Behaviour*> m_StartingNow;  // the pending list being started (see RunPendingStarts)
 
   std::vector<ObjectHandle> m_DestroyQueue;
+  std::vector<Transform*> m_WalkPending;  // the entities still to visit of every tree walk in progress
 
   std::vector<std::unique_ptr<EngineSystem>> m_Systems;
   std::unordered_map<std::type_index, EngineSystem*> m_SystemIndex;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/core/component.h"
+#include "host/core/frame_hooks.h"
 #include "host/core/transform.h"
 
 namespace host {
@@ -46,11 +47,14 @@ class Entity final : public Object {
   bool survivesSceneLoads() const { return m_SurvivesSceneLoads; }
 
   // Components. AddComponent on a live active entity runs Awake/OnEnable before it returns.
+  // AddComponent<T> records which frame hooks T has (frame_hooks.h); the overload taking a made
+  // component keeps what its maker recorded (the type registry's factories do).
   template <typename T, typename... Args>
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
+    KeepFrameHooksOf(result);
     AddComponent(std::move(component));
     return result;
   }

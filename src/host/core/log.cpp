@@ -18,8 +18,9 @@ struct LogState {
   LogLevel consoleLevel = LogLevel::Info;
 };
 
+// Never destroyed, so an object of static lifetime may still log while it goes at exit.
 LogState& State() {
-  static LogState state;
+  static LogState& state = *new LogState;
   return state;
 }
 

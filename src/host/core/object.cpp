@@ -19,10 +19,6 @@ struct ObjectTable {
   std::size_t live = 0;
 
   ObjectTable() { Publish(); }
-  ~ObjectTable() {
-    Object::s_Generations = nullptr;
-    Object::s_SlotCount = 0;
-  }
   void Publish() {
     Object::s_Generations = generations.data();
     Object::s_SlotCount = generations.size();
@@ -31,8 +27,10 @@ struct ObjectTable {
 
 namespace {
 
+// Never destroyed: objects of static lifetime (an engine kept in a static) may be destroyed at exit
+// after everything else, and still need their slots.
 ObjectTable& Table() {
-  static ObjectTable table;
+  static ObjectTable& table = *new ObjectTable;
   return table;
 }
 

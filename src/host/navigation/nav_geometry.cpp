@@ -13,9 +13,9 @@ namespace host::navigation {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr int kRoundSlices = 12;  // segments around a sphere or capsule
-constexpr int kHalfStacks = 3;    // rings per hemisphere, pole excluded
+constexpr float k_Pi = 3.14159265358979f;
+constexpr int k_RoundSlices = 12;  // segments around a sphere or capsule
+constexpr int k_HalfStacks = 3;    // rings per hemisphere, pole excluded
 
 // Andrew's monotone chain; returns the hull counter-clockwise in (x, z).
 std::vector<glm::vec2> ConvexHull(std::vector<glm::vec2> points) {
@@ -79,13 +79,13 @@ void NavGeometry::AddBox(const glm::mat4& unitCubeToWorld, int area) {
   // Each face as (normal axis, first tangent, second tangent) with first x second = normal, so
   // the corners below run counter-clockwise seen from outside.
   struct Face { glm::vec3 n, t1, t2; };
-  static constexpr std::array<Face, 6> kFaces{{
+  static constexpr std::array<Face, 6> k_Faces{{
       {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
       {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
       {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
   }};
   const bool mirrored = glm::determinant(glm::mat3(unitCubeToWorld)) < 0.0f;
-  for (const Face& f : kFaces) {
+  for (const Face& f : k_Faces) {
     std::array<int, 4> corner{};
     const std::array<glm::vec2, 4> signs{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
     for (int i = 0; i < 4; ++i) {
@@ -123,21 +123,21 @@ void NavGeometry::AddCapsule(glm::vec3 pointA, glm::vec3 pointB, float radius, i
   // Rings from the pole below A to the pole beyond B; a sphere is a capsule of zero length.
   struct Ring { glm::vec3 center; float radius; };
   std::vector<Ring> rings;
-  for (int i = 1; i <= kHalfStacks; ++i) {
-    const float phi = -0.5f * kPi + 0.5f * kPi * static_cast<float>(i) / kHalfStacks;
+  for (int i = 1; i <= k_HalfStacks; ++i) {
+    const float phi = -0.5f * k_Pi + 0.5f * k_Pi * static_cast<float>(i) / k_HalfStacks;
     rings.push_back({pointA + axis * (radius * std::sin(phi)), radius * std::cos(phi)});
   }
   // A sphere shares its equator between the halves.
-  for (int i = length > 1e-6f ? 0 : 1; i < kHalfStacks; ++i) {
-    const float phi = 0.5f * kPi * static_cast<float>(i) / kHalfStacks;
+  for (int i = length > 1e-6f ? 0 : 1; i < k_HalfStacks; ++i) {
+    const float phi = 0.5f * k_Pi * static_cast<float>(i) / k_HalfStacks;
     rings.push_back({pointB + axis * (radius * std::sin(phi)), radius * std::cos(phi)});
   }
   const int bottom = AddVertex(pointA - axis * radius);
   std::vector<int> ringStart;
   for (const Ring& r : rings) {
     ringStart.push_back(static_cast<int>(m_Vertices.size()));
-    for (int s = 0; s < kRoundSlices; ++s) {
-      const float a = 2.0f * kPi * static_cast<float>(s) / kRoundSlices;
+    for (int s = 0; s < k_RoundSlices; ++s) {
+      const float a = 2.0f * k_Pi * static_cast<float>(s) / k_RoundSlices;
       AddVertex(r.center + r.radius * (std::cos(a) * u + std::sin(a) * v));
     }
   }
@@ -152,8 +152,8 @@ void NavGeometry::AddCapsule(glm::vec3 pointA, glm::vec3 pointB, float radius, i
     if (glm::dot(n, (pa + pb + pc) / 3.0f - middle) < 0.0f) std::swap(b, c);
     AddFace(a, b, c, area);
   };
-  for (int s = 0; s < kRoundSlices; ++s) {
-    const int next = (s + 1) % kRoundSlices;
+  for (int s = 0; s < k_RoundSlices; ++s) {
+    const int next = (s + 1) % k_RoundSlices;
     outward(bottom, ringStart.front() + s, ringStart.front() + next);
     outward(top, ringStart.back() + s, ringStart.back() + next);
     for (size_t r = 0; r + 1 < ringStart.size(); ++r) {

@@ -17,12 +17,12 @@
 namespace host::navigation {
 
 // A vertical prism: a convex footprint (x, z) between two heights. Walkable surface whose floor lies
-// inside takes `area`; area kNotWalkableArea removes it (grown by the agent radius like a wall).
+// inside takes `area`; area k_NotWalkableArea removes it (grown by the agent radius like a wall).
 struct NavAreaVolume {
   std::vector<glm::vec2> footprint;  // convex, x and z, either winding
   float minY = 0.0f;
   float maxY = 0.0f;
-  int area = kWalkableArea;
+  int area = k_WalkableArea;
 };
 
 class NavGeometry {
@@ -30,17 +30,17 @@ class NavGeometry {
   // ---- Triangles ----
   // `indices` holds three vertex indices per triangle into `vertices`.
   void AddTriangles(std::span<const glm::vec3> vertices, std::span<const int> indices,
-                    int area = kWalkableArea);
-  void AddTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, int area = kWalkableArea);
+                    int area = k_WalkableArea);
+  void AddTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, int area = k_WalkableArea);
 
   // ---- Solids (outward-facing, so their tops are walkable) ----
   // The unit cube [-0.5, 0.5]³ mapped by `unitCubeToWorld` (rotation, scale, even a mirror).
-  void AddBox(const glm::mat4& unitCubeToWorld, int area = kWalkableArea);
+  void AddBox(const glm::mat4& unitCubeToWorld, int area = k_WalkableArea);
   void AddBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation = {1, 0, 0, 0},
-              int area = kWalkableArea);
-  void AddSphere(glm::vec3 center, float radius, int area = kWalkableArea);
+              int area = k_WalkableArea);
+  void AddSphere(glm::vec3 center, float radius, int area = k_WalkableArea);
   // A capsule between two segment end points.
-  void AddCapsule(glm::vec3 pointA, glm::vec3 pointB, float radius, int area = kWalkableArea);
+  void AddCapsule(glm::vec3 pointA, glm::vec3 pointB, float radius, int area = k_WalkableArea);
 
   // ---- Area volumes ----
   void AddAreaVolume(NavAreaVolume volume);

@@ -41,7 +41,7 @@ bool NavMesh::CalculatePath(const glm::vec3& sourcePosition, const glm::vec3& ta
   path.status = NavMeshPathStatus::Invalid;
   navigation::NavWorld* world = BuiltWorld();
   if (!world) return false;
-  path.corners.resize(navigation::NavWorld::kMaxReportedCorners);
+  path.corners.resize(navigation::NavWorld::k_MaxReportedCorners);
   const navigation::NavPathResult result = world->CalculatePath(sourcePosition, targetPosition, areaMask, path.corners);
   path.corners.resize(static_cast<std::size_t>(result.cornerCount));
   switch (result.status) {

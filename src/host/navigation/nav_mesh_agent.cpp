@@ -120,7 +120,7 @@ glm::vec3 NavMeshAgent::pathEndPosition() const {
 void NavMeshAgent::GetPathCorners(std::vector<glm::vec3>& corners) const {
   corners.clear();
   if (!m_System) return;
-  corners.resize(navigation::NavWorld::kMaxReportedCorners);
+  corners.resize(navigation::NavWorld::k_MaxReportedCorners);
   const int n = m_System->world().GetPathCorners(m_System->AgentId(*this), corners);
   corners.resize(static_cast<std::size_t>(n));
 }

@@ -14,14 +14,14 @@
 namespace host::navigation {
 
 // ---- Areas ----------------------------------------------------------------------------------
-// A navigation area is an index 0..kMaxAreas-1; an area mask has bit i set for area i, and
-// kAllAreas (-1) allows every area. Area 1 ("Not Walkable") never produces walkable surface:
+// A navigation area is an index 0..k_MaxAreas-1; an area mask has bit i set for area i, and
+// k_AllAreas (-1) allows every area. Area 1 ("Not Walkable") never produces walkable surface:
 // geometry and volumes marked with it cut holes. Each area has a traversal cost multiplier.
-inline constexpr int kMaxAreas = 16;
-inline constexpr int kWalkableArea = 0;
-inline constexpr int kNotWalkableArea = 1;
-inline constexpr int kJumpArea = 2;
-inline constexpr int kAllAreas = -1;
+inline constexpr int k_MaxAreas = 16;
+inline constexpr int k_WalkableArea = 0;
+inline constexpr int k_NotWalkableArea = 1;
+inline constexpr int k_JumpArea = 2;
+inline constexpr int k_AllAreas = -1;
 
 struct NavAreaDefinition {
   std::string name;
@@ -114,7 +114,7 @@ struct NavAgentParams {
   float stoppingDistance = 0.0f;
   float radius = 0.5f;
   float height = 2.0f;
-  int areaMask = kAllAreas;
+  int areaMask = k_AllAreas;
   bool autoBraking = true;      // slow down so as to stop at the stopping distance
 };
 

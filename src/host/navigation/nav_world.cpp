@@ -23,8 +23,8 @@ namespace {
 
 // Agents wait this many Steps at most for carving to settle before they plan anyway (an obstacle
 // that moves every frame would otherwise hold them forever).
-constexpr std::uint64_t kMaxDeferSteps = 8;
-constexpr int kMaxFlushRounds = 100000;
+constexpr std::uint64_t k_MaxDeferSteps = 8;
+constexpr int k_MaxFlushRounds = 100000;
 
 glm::vec3 HorizontalUnit(glm::vec3 v) {
   v.y = 0.0f;
@@ -168,7 +168,7 @@ NavBuildResult NavWorld::Build(const NavGeometry& geometry) {
     return result;
   }
   w.obstacles.OnTileCacheReplaced();
-  for (int round = 0; round < kMaxFlushRounds && !w.upToDate(); ++round) w.Carve(1 << 20);
+  for (int round = 0; round < k_MaxFlushRounds && !w.upToDate(); ++round) w.Carve(1 << 20);
   ++w.meshVersion;
 
   w.agents.ForEach([&](std::uint32_t index, AgentRecord& a) {
@@ -222,7 +222,7 @@ bool NavWorld::isUpToDate() const { return m_Impl->upToDate(); }
 void NavWorld::UpdateUntilUpToDate() {
   Impl& w = *m_Impl;
   bool changed = false;
-  for (int round = 0; round < kMaxFlushRounds && !w.upToDate(); ++round) changed |= w.Carve(1 << 20);
+  for (int round = 0; round < k_MaxFlushRounds && !w.upToDate(); ++round) changed |= w.Carve(1 << 20);
   if (changed) w.AfterMeshChange();
   if (w.hasDeferred && w.upToDate()) w.ReleaseDeferred();
 }
@@ -384,7 +384,7 @@ void NavWorld::Step(float dt) {
   w.agents.ForEach([&](std::uint32_t index, AgentRecord& a) { w.SyncFilter(index, a); });
 
   if (w.Carve(w.def.tileRebuildsPerStep)) w.AfterMeshChange();
-  if (w.hasDeferred && (w.upToDate() || w.stepCount - w.deferredSince >= kMaxDeferSteps))
+  if (w.hasDeferred && (w.upToDate() || w.stepCount - w.deferredSince >= k_MaxDeferSteps))
     w.ReleaseDeferred();
 
   w.planSettings.meshVersion = w.meshVersion;

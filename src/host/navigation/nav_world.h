@@ -35,7 +35,7 @@ namespace host::navigation {
 
 struct NavWorldDefinition {
   NavBuildSettings build;
-  std::vector<NavAreaDefinition> areas = DefaultAreas();  // at most kMaxAreas
+  std::vector<NavAreaDefinition> areas = DefaultAreas();  // at most k_MaxAreas
   int pathIterationsPerStep = 4096;  // A* expansions the planner may spend per Step
   int tileRebuildsPerStep = 4;       // tiles re-carved per Step
   int maxPathPolys = 512;            // longest path, in polygons
@@ -46,7 +46,7 @@ struct NavWorldDefinition {
 class NavWorld {
  public:
   // The most corners GetPathCorners reports (longer paths are cut at that many).
-  static constexpr int kMaxReportedCorners = 256;
+  static constexpr int k_MaxReportedCorners = 256;
 
   explicit NavWorld(NavWorldDefinition definition = {});
   ~NavWorld();
@@ -62,7 +62,7 @@ class NavWorld {
   void SetBuildSettings(const NavBuildSettings& settings);  // used by the next Build
 
   // ---- Areas ----
-  // Replaces the area table (at most kMaxAreas); used by the next Build, and by queries at once.
+  // Replaces the area table (at most k_MaxAreas); used by the next Build, and by queries at once.
   void SetAreas(std::vector<NavAreaDefinition> areas);
   int areaCount() const;
   int GetAreaFromName(std::string_view name) const;  // -1 when unknown
@@ -82,9 +82,9 @@ class NavWorld {
   void UpdateUntilUpToDate();
 
   // ---- Queries ----
-  bool Raycast(glm::vec3 source, glm::vec3 target, NavHit& hit, int areaMask = kAllAreas) const;
+  bool Raycast(glm::vec3 source, glm::vec3 target, NavHit& hit, int areaMask = k_AllAreas) const;
   bool SamplePosition(glm::vec3 position, NavHit& hit, float maxDistance,
-                      int areaMask = kAllAreas) const;
+                      int areaMask = k_AllAreas) const;
   // Plans at once, outside the budget. `corners` receives the straightened path.
   NavPathResult CalculatePath(glm::vec3 from, glm::vec3 to, int areaMask, std::span<glm::vec3> corners);
 

@@ -18,7 +18,7 @@ namespace host {
 
 namespace {
 
-constexpr float kMovedEpsilonSquared = 1e-8f;
+constexpr float k_MovedEpsilonSquared = 1e-8f;
 
 void LogNavigation(navigation::NavLogLevel level, const std::string& line) {
   switch (level) {
@@ -68,9 +68,9 @@ bool NeedsRecarve(const navigation::NavObstacleShape& carved, const navigation::
   const float threshold = std::max(moveThreshold, 0.0f);
   if (glm::dot(moved, moved) > threshold * threshold) return true;
   if (std::abs(glm::dot(carved.rotation, now.rotation)) < 0.99995f) return true;  // about 1 degree
-  constexpr float kSizeEpsilon = 1e-3f;
-  return glm::any(glm::greaterThan(glm::abs(carved.halfExtents - now.halfExtents), glm::vec3(kSizeEpsilon))) ||
-         std::abs(carved.radius - now.radius) > kSizeEpsilon || std::abs(carved.height - now.height) > kSizeEpsilon;
+  constexpr float k_SizeEpsilon = 1e-3f;
+  return glm::any(glm::greaterThan(glm::abs(carved.halfExtents - now.halfExtents), glm::vec3(k_SizeEpsilon))) ||
+         std::abs(carved.radius - now.radius) > k_SizeEpsilon || std::abs(carved.height - now.height) > k_SizeEpsilon;
 }
 
 }  // namespace
@@ -228,7 +228,7 @@ void NavigationSystem::SyncAgent(NavMeshAgent& agent) {
   // Other code moved or turned the entity.
   const glm::vec3 position = t.position();
   const glm::vec3 moved = position - slot.writtenPosition;
-  if (agent.updatePosition() && glm::dot(moved, moved) > kMovedEpsilonSquared)
+  if (agent.updatePosition() && glm::dot(moved, moved) > k_MovedEpsilonSquared)
     m_World->Relocate(slot.id, position - glm::vec3(0, agent.baseOffset(), 0));
   if (agent.updateRotation()) m_World->SetFacing(slot.id, t.forward());
   slot.writtenVersion = t.worldVersion();

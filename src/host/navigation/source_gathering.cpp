@@ -41,8 +41,8 @@ std::string MergeAreas(const NavMeshSurface& s, std::vector<NavAreaDefinition>& 
       existing->cost = area.cost;
       continue;
     }
-    if (areas.size() >= static_cast<std::size_t>(kMaxAreas))
-      return fmt::format("{}: at most {} areas can be named (\"{}\" is one too many)", SurfaceName(s), kMaxAreas, area.name);
+    if (areas.size() >= static_cast<std::size_t>(k_MaxAreas))
+      return fmt::format("{}: at most {} areas can be named (\"{}\" is one too many)", SurfaceName(s), k_MaxAreas, area.name);
     areas.push_back({area.name, area.cost});
   }
   return {};

@@ -27,8 +27,9 @@ Node* RandomNodeSelector::GetNextNode() {
   if (linkedNodes.empty() || m_WeightSum <= 0) {
     if (!m_WarnedNoChoice) {
       m_WarnedNoChoice = true;
-      host::Log::Warning("RandomNodeSelector on \"{}\" has no linked node with a positive weight; the path ends here",
-                         entity().name());
+      host::Log::Warning(
+          "[LEVEL] RandomNodeSelector on \"{}\" has no linked node with a positive weight; the path ends here",
+          entity().name());
     }
     return nullptr;
   }

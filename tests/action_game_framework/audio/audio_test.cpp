@@ -105,7 +105,7 @@ TEST_F(AudioTest, AConfiguredEventPassesTheHealthChangeToTheSound) {
   EXPECT_EQ(ClipName(*source), "thud");
 }
 
-TEST_F(AudioTest, WithoutASourceOrSoundsAHealthChangeSoundIsReportedOnceAndPlaysNothing) {
+TEST_F(AudioTest, WithoutASourceNothingPlaysAndWithoutSoundsTheCurrentClipPlays) {
   host::Entity& mute = engine->CreateEntity("Mute");
   auto& noSource = mute.AddComponent<HealthChangeAudioSource>();
   noSource.PlayHealthChangeSound(Change(5));
@@ -114,13 +114,16 @@ TEST_F(AudioTest, WithoutASourceOrSoundsAHealthChangeSoundIsReportedOnceAndPlays
   empty.SetActive(false);
   auto& source = empty.AddComponent<host::AudioSource>();
   source.playOnAwake = false;
+  source.set_clip(Clip("current"));
   auto& noSounds = empty.AddComponent<HealthChangeAudioSource>();
   empty.SetActive(true);
   noSounds.PlayHealthChangeSound(Change(5));
-  EXPECT_EQ(source.playCount(), 0);
-  EXPECT_THAT(log.texts(), ::testing::IsSupersetOf(
-                               {"[HEALTH CHANGE AUDIO SOURCE] Missing audio source on Mute: it plays nothing",
-                                "[HEALTH CHANGE AUDIO SOURCE] No health change sounds on Empty: it plays nothing"}));
+  EXPECT_EQ(source.playCount(), 1);
+  EXPECT_EQ(ClipName(source), "current");
+  EXPECT_THAT(log.texts(),
+              ::testing::IsSupersetOf(
+                  {"[HEALTH CHANGE AUDIO SOURCE] Missing audio source on Mute: it plays nothing",
+                   "[HEALTH CHANGE AUDIO SOURCE] No health change sounds on Empty: it plays its current clip"}));
 }
 
 TEST_F(AudioTest, ARandomSourceDrawsByWeightAndReportsWhatItCannotPlay) {

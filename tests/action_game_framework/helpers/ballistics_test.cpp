@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include <glm/geometric.hpp>
 
@@ -13,32 +15,40 @@ namespace {
 
 bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-TEST(BallisticsTest, FireAngles) {
+struct FireAngleCase {
+  std::string name;
+  glm::vec3 target;
+  float speed;
+  Arc arc;
+  std::optional<float> expected;  // degrees; none when out of reach
+};
+
+class FireAngle : public ::testing::TestWithParam<FireAngleCase> {};
+
+TEST_P(FireAngle, IsSolvedForTheArcOrNoneOutOfReach) {
+  const FireAngleCase& c = GetParam();
+  const std::optional<float> angle =
+      Ballistics::CalculateBallisticFireAngle(glm::vec3(0.0f), c.target, c.speed, c.arc, 10.0f);
+  ASSERT_EQ(angle.has_value(), c.expected.has_value());
+  if (angle) EXPECT_NEAR(*angle, *c.expected, 1e-3f);
+}
+
+// g = 10 throughout.
+INSTANTIATE_TEST_SUITE_P(
+    Table, FireAngle,
+    ::testing::Values(FireAngleCase{"HighAtMaximumRange", {10, 0, 0}, 10, Arc::UseHigh, 45.0f},  // both angles 45
+                      FireAngleCase{"LowAtMaximumRange", {10, 0, 0}, 10, Arc::UseLow, 45.0f},
+                      FireAngleCase{"StraightAbove", {0, 5, 0}, 10, Arc::UseLow, 90.0f},
+                      FireAngleCase{"StraightBelowPreferringLow", {0, -5, 0}, 10, Arc::PreferLow, -90.0f},
+                      FireAngleCase{"StraightBelowHigh", {0, -5, 0}, 10, Arc::UseHigh, 90.0f},
+                      FireAngleCase{"OutOfReach", {100, 0, 0}, 10, Arc::PreferHigh, std::nullopt}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(BallisticsTest, HighAndLowAnglesAreComplementaryOnLevelGround) {
   const glm::vec3 origin(0.0f);
-  struct Case {
-    glm::vec3 target;
-    float speed;
-    Arc arc;
-    std::optional<float> expected;
-  };
-  const Case cases[] = {
-      {{10, 0, 0}, 10, Arc::UseHigh, 45.0f},   // v = 10, g = 10, d = 10: r = 0, both angles 45
-      {{10, 0, 0}, 10, Arc::UseLow, 45.0f},
-      {{0, 5, 0}, 10, Arc::UseLow, 90.0f},     // straight above
-      {{0, -5, 0}, 10, Arc::PreferLow, -90.0f},  // straight below, low preference
-      {{0, -5, 0}, 10, Arc::UseHigh, 90.0f},
-      {{100, 0, 0}, 10, Arc::PreferHigh, std::nullopt},  // out of reach
-  };
-  for (const Case& c : cases) {
-    const std::optional<float> angle = Ballistics::CalculateBallisticFireAngle(origin, c.target, c.speed, c.arc, 10.0f);
-    ASSERT_EQ(angle.has_value(), c.expected.has_value()) << c.target.x << "," << c.target.y;
-    if (angle) {
-      EXPECT_NEAR(*angle, *c.expected, 1e-3f) << c.target.x << "," << c.target.y;
-    }
-  }
   const float high = *Ballistics::CalculateBallisticFireAngle(origin, {5, 0, 0}, 10, Arc::UseHigh, 10.0f);
   const float low = *Ballistics::CalculateBallisticFireAngle(origin, {5, 0, 0}, 10, Arc::UseLow, 10.0f);
-  EXPECT_NEAR(high + low, 90.0f, 1e-3f);  // complementary on level ground
+  EXPECT_NEAR(high + low, 90.0f, 1e-3f);
 }
 
 TEST(BallisticsTest, FireVectorsPointAtTheTargetAndPitchUp) {

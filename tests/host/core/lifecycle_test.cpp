@@ -114,7 +114,7 @@ TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
   EXPECT_TRUE(log.Contains("Exception in Update of Bad"));
 }
 
-// Each overrides one frame hook; the engine stops calling the others on it.
+// Each overrides one frame hook; the walks skip the others on it.
 struct FixedOnly : host::Behaviour {
   Journal* journal = nullptr;
   void FixedUpdate() override { Record(journal, *this, "FixedUpdate"); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "nav_test_levels.h"
@@ -10,7 +11,7 @@
 namespace host::navigation::test {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float k_Frame = 1.0f / 60.0f;
 
 class NavAgentTest : public ::testing::Test {
  protected:
@@ -19,42 +20,45 @@ class NavAgentTest : public ::testing::Test {
   const NavAgentState& S(NavAgentId id) { return world.state(id); }
   // Steps until the agent has no path and no pending request; returns the steps taken.
   int WalkUntilArrived(NavAgentId id, int maxSteps = 6000) {
-    world.Step(kFrame);  // the request is answered
-    return 1 + StepUntil(world, kFrame, maxSteps, [&] { return !S(id).hasPath && !S(id).pathPending; });
+    world.Step(k_Frame);  // the request is answered
+    return 1 + StepUntil(world, k_Frame, maxSteps, [&] { return !S(id).hasPath && !S(id).pathPending; });
   }
 
   NavWorld world;
 };
 
-TEST_F(NavAgentTest, ReachesItsDestinationInTheTimeItsSpeedImplies) {
+struct ArrivalCase {
+  std::string name;
+  float speed, acceleration;
+  float expectedSeconds;  // 12 units at `speed`, plus v/a to speed up and brake
+};
+
+class NavAgentArrival : public NavAgentTest, public ::testing::WithParamInterface<ArrivalCase> {};
+
+TEST_P(NavAgentArrival, ReachesItsDestinationInTheTimeItsSpeedImplies) {
+  const ArrivalCase& c = GetParam();
   Build(OpenGround());
-  struct Case {
-    const char* name;
-    float speed, acceleration;
-    float expectedSeconds;  // 12 units at `speed`, plus v/a to speed up and brake
-  };
-  const Case cases[] = {
-      {"instant speed", 4.0f, 0.0f, 12.0f / 4.0f},
-      {"accelerating and braking", 4.0f, 8.0f, 12.0f / 4.0f + 4.0f / 8.0f},
-  };
-  for (const Case& c : cases) {
-    NavAgentParams params;
-    params.speed = c.speed;
-    params.acceleration = c.acceleration;
-    const NavAgentId id = Agent({-6, 0, 3}, params);
-    ASSERT_TRUE(S(id).isOnNavMesh);
-    ASSERT_TRUE(world.SetDestination(id, {6, 0, 3}));
-    EXPECT_TRUE(S(id).pathPending) << c.name;
-    const float seconds = static_cast<float>(WalkUntilArrived(id)) * kFrame;
-    EXPECT_NEAR(seconds, c.expectedSeconds, 0.1f) << c.name;
-    EXPECT_NEAR(S(id).position.x, 6.0f, 0.02f) << c.name;
-    world.Step(kFrame);
-    EXPECT_EQ(S(id).velocity, glm::vec3(0.0f)) << c.name;  // standing still after the arrival frame
-    // It turned to face its way (+x).
-    EXPECT_NEAR(S(id).facing.x, 1.0f, 1e-3f) << c.name;
-    world.RemoveAgent(id);
-  }
+  NavAgentParams params;
+  params.speed = c.speed;
+  params.acceleration = c.acceleration;
+  const NavAgentId id = Agent({-6, 0, 3}, params);
+  ASSERT_TRUE(S(id).isOnNavMesh);
+  ASSERT_TRUE(world.SetDestination(id, {6, 0, 3}));
+  EXPECT_TRUE(S(id).pathPending);
+  const float seconds = static_cast<float>(WalkUntilArrived(id)) * k_Frame;
+  EXPECT_NEAR(seconds, c.expectedSeconds, 0.1f);
+  EXPECT_NEAR(S(id).position.x, 6.0f, 0.02f);
+  world.Step(k_Frame);
+  EXPECT_EQ(S(id).velocity, glm::vec3(0.0f));  // standing still after the arrival frame
+  // It turned to face its way (+x).
+  EXPECT_NEAR(S(id).facing.x, 1.0f, 1e-3f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, NavAgentArrival,
+                         ::testing::Values(ArrivalCase{"InstantSpeed", 4.0f, 0.0f, 12.0f / 4.0f},
+                                           ArrivalCase{"AcceleratingAndBraking", 4.0f, 8.0f,
+                                                       12.0f / 4.0f + 4.0f / 8.0f}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(NavAgentTest, RemainingDistanceShrinksAndTheAgentStopsInsideItsStoppingDistance) {
   Build(OpenGround());
@@ -64,13 +68,13 @@ TEST_F(NavAgentTest, RemainingDistanceShrinksAndTheAgentStopsInsideItsStoppingDi
   const NavAgentId id = Agent({-5, 0, 0}, params);
   EXPECT_EQ(world.RemainingDistance(id), 0.0f);  // no path yet
   world.SetDestination(id, {5, 0, 0});
-  world.Step(kFrame);
+  world.Step(k_Frame);
   ASSERT_TRUE(S(id).hasPath);
   EXPECT_EQ(S(id).pathStatus, NavPathStatus::Complete);
   const float first = world.RemainingDistance(id);
-  EXPECT_NEAR(first, 10.0f - params.speed * kFrame, 0.05f);
-  world.Step(kFrame);
-  EXPECT_NEAR(world.RemainingDistance(id), first - params.speed * kFrame, 0.01f);
+  EXPECT_NEAR(first, 10.0f - params.speed * k_Frame, 0.05f);
+  world.Step(k_Frame);
+  EXPECT_NEAR(world.RemainingDistance(id), first - params.speed * k_Frame, 0.01f);
 
   WalkUntilArrived(id);
   const float left = glm::distance(S(id).position, glm::vec3(5, 0, 0));
@@ -90,7 +94,7 @@ TEST_F(NavAgentTest, WarpOffTheMeshTakesTheAgentOffItAndBackOn) {
   EXPECT_FALSE(S(id).pathPending);
   EXPECT_EQ(S(id).position, glm::vec3(100, 0, 100));
   EXPECT_FALSE(world.SetDestination(id, {5, 0, 5}));  // nothing to plan from
-  world.Step(kFrame);
+  world.Step(k_Frame);
   EXPECT_EQ(S(id).position, glm::vec3(100, 0, 100));  // it does not move
 
   EXPECT_TRUE(world.Warp(id, {2, 0.3f, 2}));
@@ -104,8 +108,8 @@ TEST_F(NavAgentTest, AgentInABlockedCorridorWaitsAtItsPartialEndAndWalksOnWhenIt
   world.UpdateUntilUpToDate();
   const NavAgentId id = Agent({-10, 0, 0});
   world.SetDestination(id, {10, 0, 0});
-  StepUntil(world, kFrame, 600, [&] { return glm::length(S(id).velocity) == 0.0f && S(id).hasPath; });
-  world.Step(kFrame);
+  StepUntil(world, k_Frame, 600, [&] { return glm::length(S(id).velocity) == 0.0f && S(id).hasPath; });
+  world.Step(k_Frame);
   EXPECT_EQ(S(id).pathStatus, NavPathStatus::Partial);
   EXPECT_TRUE(S(id).hasPath);  // a partial path is kept at its end
   EXPECT_LT(S(id).position.x, -0.9f);
@@ -122,7 +126,7 @@ TEST_F(NavAgentTest, ReplansAroundAnObstacleCarvedAcrossItsWay) {
   Build(OpenGround());
   const NavAgentId id = Agent({-12, 0, 0});
   world.SetDestination(id, {12, 0, 0});
-  for (int i = 0; i < 30; ++i) world.Step(kFrame);
+  for (int i = 0; i < 30; ++i) world.Step(k_Frame);
   ASSERT_TRUE(S(id).hasPath);
   std::vector<glm::vec3> corners(16);
   EXPECT_EQ(world.GetPathCorners(id, corners), 2);  // straight across the open ground
@@ -131,7 +135,7 @@ TEST_F(NavAgentTest, ReplansAroundAnObstacleCarvedAcrossItsWay) {
   world.AddObstacle(BoxAt({0, 1, 0}, {1.5f, 1, 1.5f}));
   int steps = 0;
   for (; steps < 3000 && (S(id).hasPath || S(id).pathPending); ++steps) {
-    world.Step(kFrame);
+    world.Step(k_Frame);
     const glm::vec3 p = S(id).position;
     ASSERT_FALSE(std::abs(p.x) < 1.9f && std::abs(p.z) < 1.9f) << "walked into the tower at " << p.x << "," << p.z;
   }
@@ -148,12 +152,12 @@ TEST_F(NavAgentTest, PlanningIsSpreadOverFramesWhenManyAgentsAskAtOnce) {
   for (int i = 0; i < 200; ++i)
     agents.push_back(budgeted.AddAgent({-15.0f + (i % 20) * 0.5f, 0, -15.0f + (i / 20) * 1.0f}, {0, 0, 1}));
   for (NavAgentId id : agents) budgeted.SetDestination(id, {15, 0, 15});
-  budgeted.Step(kFrame);
+  budgeted.Step(k_Frame);
   int pending = 0;
   for (NavAgentId id : agents) pending += budgeted.state(id).pathPending;
   EXPECT_GT(pending, 100);
   EXPECT_LT(pending, 200);  // the first ones were answered already
-  const int steps = StepUntil(budgeted, kFrame, 600, [&] { return budgeted.queuedPathRequests() == 0; });
+  const int steps = StepUntil(budgeted, k_Frame, 600, [&] { return budgeted.queuedPathRequests() == 0; });
   EXPECT_LT(steps, 600);
   for (NavAgentId id : agents) {
     EXPECT_FALSE(budgeted.state(id).pathPending);

@@ -49,7 +49,7 @@ inline void BuildOrFail(NavWorld& world, const NavGeometry& geometry) {
 }
 
 inline std::vector<glm::vec3> PathCorners(NavWorld& world, glm::vec3 from, glm::vec3 to,
-                                          NavPathStatus& status, int areaMask = kAllAreas) {
+                                          NavPathStatus& status, int areaMask = k_AllAreas) {
   std::vector<glm::vec3> corners(64);
   const NavPathResult result = world.CalculatePath(from, to, areaMask, corners);
   corners.resize(static_cast<size_t>(result.cornerCount));

@@ -20,7 +20,7 @@ TEST(NavWorldBuild, OpenGroundIsOneWalkableSurfaceAtItsTop) {
   ASSERT_TRUE(world.SamplePosition({3, 5, -4}, hit, 6.0f));
   EXPECT_NEAR(hit.position.y, 0.0f, 0.01f);  // the floor at its true height, not a voxel above
   EXPECT_NEAR(hit.position.x, 3.0f, 1e-3f);
-  EXPECT_EQ(hit.mask, 1 << kWalkableArea);
+  EXPECT_EQ(hit.mask, 1 << k_WalkableArea);
   // The edge keeps the agent radius: nothing within 0.5 of the border.
   EXPECT_TRUE(world.SamplePosition({19.9f, 0, 0}, hit, 1.0f));
   EXPECT_LE(hit.position.x, 19.5f + 0.05f);
@@ -104,22 +104,22 @@ TEST(NavWorldPaths, ADestinationBuriedDeepInCarvedObstaclesGivesAPartialPathToTh
 TEST(NavWorldPaths, AnAreaMaskKeepsPathsOutOfExcludedAreas) {
   NavGeometry level = Corridor();
   // A band of "Jump" across the corridor.
-  level.AddAreaVolume(glm::vec3(0, 0, 0), glm::vec3(1, 1, 3), glm::quat(1, 0, 0, 0), kJumpArea);
+  level.AddAreaVolume(glm::vec3(0, 0, 0), glm::vec3(1, 1, 3), glm::quat(1, 0, 0, 0), k_JumpArea);
   NavWorld world;
   BuildOrFail(world, level);
 
   NavHit hit;
   ASSERT_TRUE(world.SamplePosition({0, 0, 0}, hit, 1.0f));
-  EXPECT_EQ(hit.mask, 1 << kJumpArea);
+  EXPECT_EQ(hit.mask, 1 << k_JumpArea);
 
   NavPathStatus status;
-  PathCorners(world, {-10, 0, 0}, {10, 0, 0}, status, kAllAreas);
+  PathCorners(world, {-10, 0, 0}, {10, 0, 0}, status, k_AllAreas);
   EXPECT_EQ(status, NavPathStatus::Complete);
-  const std::vector<glm::vec3> corners = PathCorners(world, {-10, 0, 0}, {10, 0, 0}, status, 1 << kWalkableArea);
+  const std::vector<glm::vec3> corners = PathCorners(world, {-10, 0, 0}, {10, 0, 0}, status, 1 << k_WalkableArea);
   EXPECT_EQ(status, NavPathStatus::Partial);
   EXPECT_LT(corners.back().x, -0.9f);
   // Nothing of the mesh lies in the excluded area for such a mask.
-  EXPECT_FALSE(world.SamplePosition({0, 0, 0}, hit, 0.5f, 1 << kWalkableArea));
+  EXPECT_FALSE(world.SamplePosition({0, 0, 0}, hit, 0.5f, 1 << k_WalkableArea));
 }
 
 TEST(NavWorldQueries, RaycastStopsAtAnObstaclesGrownEdge) {

@@ -169,6 +169,40 @@ TEST_F(AffectorTest, TheStrongestOfTwoSlowsWinsAndEachTowerTakesItsSlowWithItWhe
   EXPECT_EQ(agent.GetComponent<AgentSlower>(), nullptr);
 }
 
+// The ways a tower's level instance goes through the normal, end-of-frame path.
+struct LevelGoes {
+  std::string name;
+  void (*act)(tower_test::Tower&);
+};
+
+class SlowTowerGoes : public AffectorTest, public ::testing::WithParamInterface<LevelGoes> {};
+
+TEST_P(SlowTowerGoes, LiftsItsSlowAtTheEndOfTheFrame) {
+  // Each level slows through its own sensor; the agent stands far off, so only Enter reaches it.
+  tower_test::Tower& frostTemplate = TowerTemplate({{10, 5}, {10, 5}}, R"({"name": "Level", "components": [
+      {"type": "TowerDefense.Towers.TowerLevel"},
+      {"type": "TowerDefense.Affectors.SlowAffector", "slowFactor": 0.5, "towerTargetter": {"ref": "sensor"}}],
+      "children": [{"name": "Sensor", "components": [
+          {"type": "SphereCollider", "isTrigger": true},
+          {"type": "TowerDefense.Targetting.Targetter", "id": "sensor"}]}]})");
+  auto& agent = Agent("Runner", {50, 0, 50}, 4.0f);
+  const auto speed = [&] { return agent.navMeshNavMeshAgent()->speed(); };
+  tower_test::Tower& tower = Place(frostTemplate);
+  Enter(*tower.GetComponentInChildren<SlowAffector>()->towerTargetter, agent);
+  EXPECT_FLOAT_EQ(speed(), 2.0f);
+
+  GetParam().act(tower);
+  EXPECT_FLOAT_EQ(speed(), 2.0f) << "the old level goes at the end of the frame";
+  Step();
+  EXPECT_FLOAT_EQ(speed(), 4.0f);
+  EXPECT_EQ(agent.GetComponent<AgentSlower>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SlowTowerGoes,
+                         ::testing::Values(LevelGoes{"Sold", [](tower_test::Tower& t) { t.Sell(); }},
+                                           LevelGoes{"Upgraded", [](tower_test::Tower& t) { t.UpgradeTower(); }}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(AffectorTest, ASlowOnAnAgentThatLeavesPlayIsNotLiftedAgainFromItsNextLife) {
   auto& agent = Agent("Runner", {0, 0, 0}, 4.0f);
   SlowAffector& frost = SlowTower("Frost", 0.5f);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/economy/currency.h"
 #include "host/core/entity.h"
@@ -67,9 +68,16 @@ TEST_F(CurrencyGainerTest, ARateChangeKeepsTheCountedTime) {
   EXPECT_EQ(currency.currentCurrency(), 1);
 }
 
-TEST_F(CurrencyGainerTest, ANegativeRateIsLoggedAndChangesNothing) {
+struct BadRate {
+  std::string name;
+  float rate;
+};
+
+class CurrencyGainerBadRate : public CurrencyGainerTest, public ::testing::WithParamInterface<BadRate> {};
+
+TEST_P(CurrencyGainerBadRate, IsLoggedAndChangesNothing) {
   CurrencyGainer& gainer = MakeGainer(2, 1.0f);
-  gainer.UpdateGainRate(-1.0f);
+  gainer.UpdateGainRate(GetParam().rate);
   EXPECT_EQ(gainer.constantCurrencyGainRate, 1.0f);
   EXPECT_EQ(gainer.gainTimer()->time(), 1.0f);
   ASSERT_EQ(log.texts(host::LogLevel::Error).size(), 1u);
@@ -77,12 +85,17 @@ TEST_F(CurrencyGainerTest, ANegativeRateIsLoggedAndChangesNothing) {
   Step(4, 0.25f);
   EXPECT_EQ(currency.currentCurrency(), 2);
 
-  // A negative configured rate leaves the gainer idle instead of failing its owner's set-up.
+  // A bad configured rate leaves the gainer idle instead of failing its owner's set-up.
   CurrencyGainer idle;
-  idle.constantCurrencyGainRate = -3.0f;
+  idle.constantCurrencyGainRate = GetParam().rate;
   idle.Initialize(&currency);
   EXPECT_EQ(idle.gainTimer(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, CurrencyGainerBadRate,
+                         ::testing::Values(BadRate{"Negative", -1.0f}, BadRate{"NegativeInfinity", -INFINITY},
+                                           BadRate{"NaN", std::nanf("")}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(CurrencyGainerTest, ARateOfZeroNeverPaysWhateverItsSign) {
   MakeGainer(5, 0.0f);

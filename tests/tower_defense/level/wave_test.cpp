@@ -2,14 +2,23 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+#include <glm/gtc/epsilon.hpp>
+
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "host/content/instantiate.h"
 #include "host/core/entity.h"
+#include "host/navigation/nav_mesh_agent.h"
 #include "level_test_support.h"
 #include "support/engine_fixture.h"
+#include "tower_defense/agents/attacking_agent.h"
+#include "tower_defense/agents/data/agent_configuration.h"
+#include "tower_defense/level/register_types.h"
 #include "tower_defense/level/wave_manager.h"
+#include "tower_defense/nodes/node.h"
 
 using level_test::Delays;
 using level_test::Recording;
@@ -164,6 +173,56 @@ TEST_F(WaveTest, NoWavesCompleteAtOnceAndAStartIsHonouredOnce) {
   EXPECT_TRUE(manager.hasCompletedSpawning());
   EXPECT_THAT(log.texts(host::LogLevel::Warning),
               ElementsAre("[LEVEL] No Waves on wave manager. Calling spawningCompleted"));
+}
+
+// An agent that notes where it stands and faces when the wave hands it over.
+struct PlacedAgent : TowerDefense::Agents::AttackingAgent {
+  static inline std::vector<std::string>* journal = nullptr;
+  void Note(const char* step) {
+    const glm::vec3 p = transform().position();
+    const bool facesNode = glm::all(glm::epsilonEqual(transform().rotation(), glm::quat(glm::vec3(0, 1.5f, 0)), 1e-5f));
+    journal->push_back(
+        fmt::format("{} at ({}, {}, {}) {}", step, p.x, p.y, p.z, facesNode ? "facing the node" : "unturned"));
+  }
+  void Initialize() override {
+    Note("Initialize");
+    AttackingAgent::Initialize();
+  }
+  void SetNode(TowerDefense::Nodes::Node* node) override {
+    Note("SetNode");
+    AttackingAgent::SetNode(node);
+  }
+};
+
+TEST_F(WaveTest, ASpawnedAgentIsPlacedThenInitialisedThenGivenItsNodeThenTurned) {
+  host::TypeRegistry& registry = host::TypeRegistry::Global();
+  TowerDefense::Level::RegisterLevelTypes(registry);
+  registry.EnsureRegistered(&typeid(PlacedAgent), [](host::TypeRegistry& r) {
+    r.Type<PlacedAgent>("Tests.PlacedAgent").Base<TowerDefense::Agents::AttackingAgent>();
+  });
+  std::vector<std::string> journal;
+  PlacedAgent::journal = &journal;
+
+  host::Entity agentTemplate("Grunt");  // inert, as the content store keeps templates
+  agentTemplate.AddComponent<host::NavMeshAgent>();
+  auto& prefab = agentTemplate.AddComponent<PlacedAgent>();
+  TowerDefense::Agents::Data::AgentConfiguration grunt;
+  grunt.agentPrefab = &prefab;
+  host::Entity& start = engine->CreateEntity("Start");
+  start.transform().set_position({3, 0, 4});
+  start.transform().set_rotation(glm::quat(glm::vec3(0, 1.5f, 0)));
+  auto& node = start.AddComponent<TowerDefense::Nodes::Node>();  // no area: spawns at the node itself
+
+  auto& wave = engine->CreateEntity("Wave").AddComponent<Wave>();
+  wave.spawnInstructions = {{&grunt, 0.25f, &node}};
+  wave.Init();
+  Step(2, k_Dt);
+  EXPECT_THAT(journal, ElementsAre("Initialize at (3, 0, 4) unturned", "SetNode at (3, 0, 4) unturned"));
+  auto* spawned = engine->FindObjectOfType<PlacedAgent>();
+  ASSERT_NE(spawned, nullptr);
+  EXPECT_TRUE(glm::all(glm::epsilonEqual(spawned->transform().rotation(), start.transform().rotation(), 1e-5f)))
+      << "turned to the node last";
+  PlacedAgent::journal = nullptr;
 }
 
 }  // namespace

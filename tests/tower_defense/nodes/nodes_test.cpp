@@ -98,10 +98,10 @@ TEST_F(NodesTest, ARandomSelectorWithNothingToChooseEndsThePathWithOneWarning) {
     EXPECT_EQ(noLinks.GetNextNode(), nullptr);
     EXPECT_EQ(zeroWeights.GetNextNode(), nullptr);
   }
+  const std::string ends = " has no linked node with a positive weight; the path ends here";
   EXPECT_THAT(log.texts(host::LogLevel::Warning),
-              ::testing::ElementsAre(
-                  "RandomNodeSelector on \"NoLinks\" has no linked node with a positive weight; the path ends here",
-                  "RandomNodeSelector on \"ZeroWeights\" has no linked node with a positive weight; the path ends here"));
+              ::testing::ElementsAre("[LEVEL] RandomNodeSelector on \"NoLinks\"" + ends,
+                                     "[LEVEL] RandomNodeSelector on \"ZeroWeights\"" + ends));
 }
 
 TEST_F(NodesTest, ANodeWithoutAnAreaIsASinglePoint) {

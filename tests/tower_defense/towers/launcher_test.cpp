@@ -11,7 +11,10 @@
 #include <glm/geometric.hpp>
 
 #include "action_game_framework/health/damager.h"
+#include "action_game_framework/projectiles/ballistic_projectile.h"
 #include "action_game_framework/projectiles/homing_linear_projectile.h"
+#include "host/physics/box_collider.h"
+#include "host/physics/physics.h"
 #include "host/render/particle_system.h"
 #include "tower_defense/affectors/attack_affector.h"
 #include "tower_defense/targetting/targetter.h"
@@ -23,6 +26,7 @@
 #include "tower_fixture.h"
 
 using ActionGameFramework::Health::Targetable;
+using tower_test::LevelManager;
 using TowerDefense::Towers::TowerLaunchers::BallisticLauncher;
 using TowerDefense::Towers::TowerLaunchers::FiringPoints;
 using TowerDefense::Towers::TowerLaunchers::HitscanLauncher;
@@ -111,6 +115,31 @@ TEST_F(LauncherTest, ABallisticShotOutOfReachAimsAtTheEnemyNotTheWorldOrigin) {
   launcher.Launch(enemy, Stage(k_PooledAttack), points);
   EXPECT_THAT(log.texts(host::LogLevel::Error), ::testing::Contains("No ballistic projectile attached to projectile"));
   EXPECT_EQ(particles.playCount(), 1);
+}
+
+TEST_F(LauncherTest, ABallisticShellPassesThroughTheLevelsSceneryForItsIgnoreTime) {
+  LevelManager& levelManager = MakeLevelManager();
+  const auto box = [&](const std::string& name) -> host::Collider& {
+    host::Entity& entity = engine->CreateEntity(name);
+    entity.transform().set_position({0, 1, 5});
+    return entity.AddComponent<host::BoxCollider>();
+  };
+  host::Collider& scenery = box("Wall");
+  host::Collider& other = box("Crate");
+  levelManager.environmentColliders = {&scenery};
+  auto& launcher = engine->CreateEntity("Mortar").AddComponent<BallisticLauncher>();
+  host::Entity& shellTemplate = Stage(R"({"name": "Shell", "components": [
+      {"type": "Core.Utilities.Poolable"}, {"type": "Rigidbody"}, {"type": "SphereCollider", "radius": 0.2},
+      {"type": "ActionGameFramework.Projectiles.BallisticProjectile", "startSpeed": 20}]})");
+  launcher.Launch(Target("Enemy", {0, 0, 10}), shellTemplate, Points(1));
+
+  auto* shell = engine->FindObjectOfType<ActionGameFramework::Projectiles::BallisticProjectile>();
+  ASSERT_NE(shell, nullptr);
+  const host::Collider& own = *shell->GetComponent<host::Collider>();
+  EXPECT_TRUE(host::Physics::GetIgnoreCollision(scenery, own));
+  EXPECT_FALSE(host::Physics::GetIgnoreCollision(other, own)) << "only the level's environment colliders";
+  StepSeconds(shell->collisionIgnoreTime + 0.05f);
+  EXPECT_FALSE(host::Physics::GetIgnoreCollision(scenery, own)) << "restored once the ignore time has passed";
 }
 
 TEST_F(LauncherTest, AHomingLauncherGivesItsMissileTheEnemy) {

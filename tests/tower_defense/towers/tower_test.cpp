@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <string>
 
 #include "core/utilities/pool_manager.h"
 #include "core/utilities/poolable.h"
@@ -90,21 +91,33 @@ TEST_F(TowerModelTest, HealthCarriesItsFractionAcrossLevelsAndALivingTowerStaysA
   }
 }
 
-TEST_F(TowerModelTest, LevelSwitchesStayWithinTheLevelsAndReplaceTheLevelInstance) {
-  tower_test::Tower& towerTemplate = ThreeLevels();
-  struct Case {
-    int from, to;
-    bool accepted;
-    int after;
-  };
-  const Case cases[] = {{2, 0, false, 2}, {1, 0, true, 0}, {1, 1, true, 1}, {1, -1, false, 1}, {1, 3, false, 1}};
-  for (const Case& c : cases) {
-    tower_test::Tower& tower = Place(towerTemplate);
-    ASSERT_TRUE(tower.UpgradeTowerToLevel(c.from));
-    EXPECT_EQ(tower.UpgradeTowerToLevel(c.to), c.accepted) << c.from << " -> " << c.to;
-    EXPECT_EQ(tower.currentLevel(), c.after);
-  }
+struct LevelSwitch {
+  std::string name;
+  int from, to;
+  bool accepted;
+  int after;
+};
 
+class TowerLevelSwitch : public TowerModelTest, public ::testing::WithParamInterface<LevelSwitch> {};
+
+TEST_P(TowerLevelSwitch, StaysWithinTheLevels) {
+  const LevelSwitch& c = GetParam();
+  tower_test::Tower& tower = Place(ThreeLevels());
+  ASSERT_TRUE(tower.UpgradeTowerToLevel(c.from));
+  EXPECT_EQ(tower.UpgradeTowerToLevel(c.to), c.accepted);
+  EXPECT_EQ(tower.currentLevel(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TowerLevelSwitch,
+                         ::testing::Values(LevelSwitch{"FromTheLastLevelNone", 2, 0, false, 2},
+                                           LevelSwitch{"DowngradeToTheFirst", 1, 0, true, 0},
+                                           LevelSwitch{"ToTheCurrentLevel", 1, 1, true, 1},
+                                           LevelSwitch{"BelowTheFirst", 1, -1, false, 1},
+                                           LevelSwitch{"PastTheLast", 1, 3, false, 1}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(TowerModelTest, StepsStopAtBothEndsAndReplaceTheLevelInstance) {
+  tower_test::Tower& towerTemplate = ThreeLevels();
   tower_test::Tower& tower = Place(towerTemplate);
   EXPECT_FALSE(tower.DowngradeTower());
   TowerLevel* first = tower.currentTowerLevel();

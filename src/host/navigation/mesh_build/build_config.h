@@ -1,7 +1,7 @@
 #pragma once
 // How our build settings and areas map onto Recast's voxel grid and area ids.
 //
-// Areas: our area a (0..kMaxAreas-1) is Recast area a + 1, except "Not Walkable", which is Recast's
+// Areas: our area a (0..k_MaxAreas-1) is Recast area a + 1, except "Not Walkable", which is Recast's
 // null area (no surface). Polygons of area a carry flag bit a, so an area mask is exactly a Detour
 // query filter's include flags.
 
@@ -10,7 +10,7 @@
 namespace host::navigation {
 
 inline unsigned char RecastAreaOf(int area) {
-  if (area == kNotWalkableArea || area < 0 || area >= kMaxAreas) return 0;
+  if (area == k_NotWalkableArea || area < 0 || area >= k_MaxAreas) return 0;
   return static_cast<unsigned char>(area + 1);
 }
 
@@ -19,7 +19,7 @@ inline int AreaOfRecast(unsigned char recastArea) { return static_cast<int>(reca
 
 inline unsigned short AreaFlags(unsigned char recastArea) {
   const int area = AreaOfRecast(recastArea);
-  return area >= 0 && area < kMaxAreas ? static_cast<unsigned short>(1u << area) : 0;
+  return area >= 0 && area < k_MaxAreas ? static_cast<unsigned short>(1u << area) : 0;
 }
 
 // The build settings in voxels.

@@ -18,10 +18,10 @@ namespace host::navigation {
 namespace {
 
 // Polygon references are 32 bits: tile bits + polygon bits + at least 10 bits of salt.
-constexpr int kRefBits = 22;
+constexpr int k_RefBits = 22;
 // The largest level the mesh covers, in tiles per side (so a mistaken huge box cannot take
 // gigabytes).
-constexpr int kMaxTilesPerSide = 512;
+constexpr int k_MaxTilesPerSide = 512;
 
 int BitsFor(unsigned int count) {
   int bits = 0;
@@ -53,8 +53,8 @@ std::optional<std::string> TiledNavMesh::Build(const NavGeometry& geometry, cons
   if (geometry.empty()) return std::string("navigation build: there is no geometry to build from (no collider or box)");
   for (std::size_t i = 0; i < geometry.triangleAreas().size(); ++i) {
     const int area = geometry.triangleAreas()[i];
-    if (area < 0 || area >= kMaxAreas)
-      return fmt::format("navigation build: triangle {} has area {}; areas are 0 to {}", i, area, kMaxAreas - 1);
+    if (area < 0 || area >= k_MaxAreas)
+      return fmt::format("navigation build: triangle {} has area {}; areas are 0 to {}", i, area, k_MaxAreas - 1);
   }
   const VoxelConfig config = MakeVoxelConfig(settings);
   const float tileWorld = static_cast<float>(config.tileSize) * config.cellSize;
@@ -66,10 +66,10 @@ std::optional<std::string> TiledNavMesh::Build(const NavGeometry& geometry, cons
   const glm::vec3 top = geometry.boundsMax();
   const int tilesX = std::max(1, static_cast<int>(std::ceil((top.x - origin.x) / tileWorld)));
   const int tilesZ = std::max(1, static_cast<int>(std::ceil((top.z - origin.z) / tileWorld)));
-  if (tilesX > kMaxTilesPerSide || tilesZ > kMaxTilesPerSide)
+  if (tilesX > k_MaxTilesPerSide || tilesZ > k_MaxTilesPerSide)
     return fmt::format("navigation build: the geometry spans {} x {} tiles of {} units; at most {} per side (is "
                        "something far away, or cellSize too small?)",
-                       tilesX, tilesZ, tileWorld, kMaxTilesPerSide);
+                       tilesX, tilesZ, tileWorld, k_MaxTilesPerSide);
 
   // Voxelise every tile into its layers.
   QuietContext context;
@@ -89,11 +89,11 @@ std::optional<std::string> TiledNavMesh::Build(const NavGeometry& geometry, cons
   if (layers.empty()) return std::string("navigation build: no walkable ground (nothing flat enough and wide enough for the agent)");
 
   const int tileBits = std::max(1, BitsFor(static_cast<unsigned int>(layers.size())));
-  if (tileBits > kRefBits - 8) {
+  if (tileBits > k_RefBits - 8) {
     freeLayers();
     return fmt::format("navigation build: {} tile layers are too many for one mesh", layers.size());
   }
-  const int polyBits = std::min(kRefBits - tileBits, 16);
+  const int polyBits = std::min(k_RefBits - tileBits, 16);
 
   dtTileCacheParams cacheParams{};
   cacheParams.orig[0] = origin.x;

@@ -15,7 +15,7 @@ namespace host::navigation {
 
 namespace {
 
-constexpr int kMaxLayersPerTile = 32;
+constexpr int k_MaxLayersPerTile = 32;
 
 struct HeightfieldDeleter {
   void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
@@ -112,7 +112,7 @@ bool TileRasteriser::Rasterise(rcContext& ctx, int tx, int tz, std::vector<TileL
     return fail("building the height layers");
 
   PlainLayerStore store;
-  for (int i = 0; i < std::min(layers->nlayers, kMaxLayersPerTile); ++i) {
+  for (int i = 0; i < std::min(layers->nlayers, k_MaxLayersPerTile); ++i) {
     const rcHeightfieldLayer& layer = layers->layers[i];
     dtTileCacheLayerHeader header{};
     header.magic = DT_TILECACHE_MAGIC;

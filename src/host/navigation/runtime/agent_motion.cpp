@@ -12,13 +12,13 @@ namespace host::navigation {
 
 namespace {
 
-constexpr float kArriveEpsilon = 1e-3f;
+constexpr float k_ArriveEpsilon = 1e-3f;
 // Detour's corridor drops corners closer than this (sideways) to the agent.
-constexpr float kCornerReachedDistance = 0.01f;
+constexpr float k_CornerReachedDistance = 0.01f;
 // Kept corners are found anew once the last of them is nearer than braking needs plus this.
-constexpr float kEndLookAhead = 1.0f;
-constexpr float kStopInside = 0.01f;
-constexpr float kPi = 3.14159265358979f;
+constexpr float k_EndLookAhead = 1.0f;
+constexpr float k_StopInside = 0.01f;
+constexpr float k_Pi = 3.14159265358979f;
 
 glm::vec3 CornerAt(const float* corners, int i) {
   return {corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]};
@@ -35,7 +35,7 @@ void TurnToward(glm::vec3& facing, glm::vec3 direction, float maxRadians) {
   if (glm::dot(direction, direction) < 1e-12f || maxRadians <= 0.0f) return;
   float current = std::atan2(facing.x, facing.z);
   const float wanted = std::atan2(direction.x, direction.z);
-  const float delta = std::remainder(wanted - current, 2.0f * kPi);
+  const float delta = std::remainder(wanted - current, 2.0f * k_Pi);
   current += std::clamp(delta, -maxRadians, maxRadians);
   facing = glm::vec3(std::sin(current), 0.0f, std::cos(current));
 }
@@ -155,8 +155,8 @@ void AgentMotion::Move(AgentRecord& a, float dt) {
   // A cut-short path is walked to its very end, where the new path will pick the agent up. Agents
   // come to rest a hair inside their stopping distance, so that "closer than the stopping distance"
   // holds where they stand.
-  const float stop = a.cutShort ? 0.0f : std::max(a.params.stoppingDistance - kStopInside, 0.0f);
-  if (endInSight && total <= stop + kArriveEpsilon) {
+  const float stop = a.cutShort ? 0.0f : std::max(a.params.stoppingDistance - k_StopInside, 0.0f);
+  if (endInSight && total <= stop + k_ArriveEpsilon) {
     Arrive(a);
     return;
   }
@@ -198,28 +198,28 @@ void AgentMotion::Move(AgentRecord& a, float dt) {
   // found anew near the end of what they show, though, so the end comes into sight (and braking
   // starts) exactly as without them: where corners lie in a line, a corner may come and go between
   // two straight paths of the same length.
-  const float brakingReach = (accel > 0.0f ? a.speed * a.speed / (2.0f * accel) : 0.0f) + stop + kEndLookAhead;
+  const float brakingReach = (accel > 0.0f ? a.speed * a.speed / (2.0f * accel) : 0.0f) + stop + k_EndLookAhead;
   if (towardFirstCorner && p[0] == target.x && p[2] == target.z && (endInSight || total - step > brakingReach))
     a.stepCornersAt = a.remainingStamp;
-  if (endInSight && total - step <= stop + kArriveEpsilon) Arrive(a);
+  if (endInSight && total - step <= stop + k_ArriveEpsilon) Arrive(a);
 }
 
 int AgentMotion::StepCorners(AgentRecord& a) {
   // Only a list that ends at the path's end, or is as long as a step asks for, is kept (the start,
   // which Detour returns first, is dropped from it); a shorter one is found anew each step.
   const int kept = a.stepCornerCount;
-  const bool whole = kept > 0 && ((a.stepCornerFlags[kept - 1] & DT_STRAIGHTPATH_END) != 0 || kept == kStepCorners - 1);
+  const bool whole = kept > 0 && ((a.stepCornerFlags[kept - 1] & DT_STRAIGHTPATH_END) != 0 || kept == k_StepCorners - 1);
   if (a.stepCornersAt == a.remainingStamp && whole) {
     const float dx = a.stepCorners[0] - a.state.position.x;
     const float dz = a.stepCorners[2] - a.state.position.z;
-    if (dx * dx + dz * dz > kCornerReachedDistance * kCornerReachedDistance) {
+    if (dx * dx + dz * dz > k_CornerReachedDistance * k_CornerReachedDistance) {
       const int n = a.stepCornerCount;
       std::copy_n(a.stepCorners, n * 3, m_Corners);
       std::copy_n(a.stepCornerFlags, n, m_CornerFlags);
       return n;
     }
   }
-  const int n = a.corridor.findCorners(m_Corners, m_CornerFlags, m_CornerPolys, kStepCorners, &m_Query, &a.filter);
+  const int n = a.corridor.findCorners(m_Corners, m_CornerFlags, m_CornerPolys, k_StepCorners, &m_Query, &a.filter);
   std::copy_n(m_Corners, n * 3, a.stepCorners);
   std::copy_n(m_CornerFlags, n, a.stepCornerFlags);
   a.stepCornerCount = n;
@@ -231,7 +231,7 @@ int AgentMotion::Corners(AgentRecord& a, glm::vec3* out, int maxCorners) {
   if (!a.state.hasPath || maxCorners <= 0) return 0;
   out[0] = a.state.position;
   const int n = a.corridor.findCorners(m_Corners, m_CornerFlags, m_CornerPolys,
-                                       std::min(maxCorners - 1, kMaxCorners), &m_Query, &a.filter);
+                                       std::min(maxCorners - 1, k_MaxCorners), &m_Query, &a.filter);
   for (int i = 0; i < n; ++i) out[i + 1] = CornerAt(m_Corners, i);
   if (n == 0 && maxCorners > 1) {
     // Standing at the end: the path is where it stands to its end.
@@ -245,7 +245,7 @@ int AgentMotion::Corners(AgentRecord& a, glm::vec3* out, int maxCorners) {
 float AgentMotion::RemainingDistance(AgentRecord& a) {
   if (!a.state.hasPath) return 0.0f;
   if (a.remainingComputedAt == a.remainingStamp) return a.remaining;
-  const int n = a.corridor.findCorners(m_Corners, m_CornerFlags, m_CornerPolys, kMaxCorners,
+  const int n = a.corridor.findCorners(m_Corners, m_CornerFlags, m_CornerPolys, k_MaxCorners,
                                        &m_Query, &a.filter);
   float total = 0.0f;
   glm::vec3 previous = a.state.position;
@@ -254,7 +254,7 @@ float AgentMotion::RemainingDistance(AgentRecord& a) {
     total += glm::distance(previous, c);
     previous = c;
   }
-  if (n == kMaxCorners && (m_CornerFlags[n - 1] & DT_STRAIGHTPATH_END) == 0)
+  if (n == k_MaxCorners && (m_CornerFlags[n - 1] & DT_STRAIGHTPATH_END) == 0)
     total = std::numeric_limits<float>::infinity();  // longer than we look: unknown
   a.remaining = total;
   a.remainingComputedAt = a.remainingStamp;

@@ -37,8 +37,8 @@ class AgentMotion {
   float RemainingDistance(AgentRecord& agent);
 
  private:
-  static constexpr int kStepCorners = AgentRecord::kStepCorners;
-  static constexpr int kMaxCorners = 256;
+  static constexpr int k_StepCorners = AgentRecord::k_StepCorners;
+  static constexpr int k_MaxCorners = 256;
 
   void Arrive(AgentRecord& agent);
   // The corners ahead for this step into m_Corners and m_CornerFlags: the agent's kept ones when
@@ -46,9 +46,9 @@ class AgentMotion {
   int StepCorners(AgentRecord& agent);
 
   dtNavMeshQuery& m_Query;
-  float m_Corners[kMaxCorners * 3];
-  unsigned char m_CornerFlags[kMaxCorners];
-  unsigned int m_CornerPolys[kMaxCorners];
+  float m_Corners[k_MaxCorners * 3];
+  unsigned char m_CornerFlags[k_MaxCorners];
+  unsigned int m_CornerPolys[k_MaxCorners];
 };
 
 }  // namespace host::navigation

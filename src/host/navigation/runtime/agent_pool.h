@@ -49,9 +49,9 @@ struct AgentRecord {
   // The next corners of the path, as the last move found them. The rest of a shortest path is the
   // shortest path from any point on it, so while the agent only walks straight toward the first
   // corner they stay right and the next move needs no new string-pulling.
-  static constexpr int kStepCorners = 4;
-  float stepCorners[kStepCorners * 3] = {};
-  unsigned char stepCornerFlags[kStepCorners] = {};
+  static constexpr int k_StepCorners = 4;
+  float stepCorners[k_StepCorners * 3] = {};
+  unsigned char stepCornerFlags[k_StepCorners] = {};
   int stepCornerCount = 0;
   std::uint64_t stepCornersAt = 0;  // the remainingStamp they hold for (any other change makes them stale)
 

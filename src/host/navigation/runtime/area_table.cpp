@@ -7,12 +7,12 @@
 namespace host::navigation {
 
 AreaTable::AreaTable(std::vector<NavAreaDefinition> areas) : m_Areas(std::move(areas)) {
-  if (m_Areas.size() > static_cast<size_t>(kMaxAreas)) m_Areas.resize(kMaxAreas);
+  if (m_Areas.size() > static_cast<size_t>(k_MaxAreas)) m_Areas.resize(k_MaxAreas);
 }
 
 void AreaTable::Replace(std::vector<NavAreaDefinition> areas) {
   m_Areas = std::move(areas);
-  if (m_Areas.size() > static_cast<size_t>(kMaxAreas)) m_Areas.resize(kMaxAreas);
+  if (m_Areas.size() > static_cast<size_t>(k_MaxAreas)) m_Areas.resize(k_MaxAreas);
   ++m_Version;
 }
 
@@ -23,8 +23,8 @@ int AreaTable::IndexOf(std::string_view name) const {
 }
 
 const std::string& AreaTable::NameOf(int area) const {
-  static const std::string kNone;
-  return area >= 0 && area < count() ? m_Areas[area].name : kNone;
+  static const std::string k_None;
+  return area >= 0 && area < count() ? m_Areas[area].name : k_None;
 }
 
 float AreaTable::CostOf(int area) const {
@@ -40,7 +40,7 @@ void AreaTable::SetCost(int area, float cost) {
 void AreaTable::Configure(dtQueryFilter& filter, int areaMask) const {
   filter.setIncludeFlags(static_cast<unsigned short>(static_cast<unsigned int>(areaMask) & 0xffffu));
   filter.setExcludeFlags(0);
-  for (int a = 0; a < kMaxAreas; ++a) filter.setAreaCost(RecastAreaOf(a), CostOf(a));
+  for (int a = 0; a < k_MaxAreas; ++a) filter.setAreaCost(RecastAreaOf(a), CostOf(a));
 }
 
 }  // namespace host::navigation

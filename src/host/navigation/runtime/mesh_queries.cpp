@@ -12,8 +12,8 @@
 namespace host::navigation {
 
 namespace {
-constexpr int kMaxStraightCorners = 256;
-constexpr int kMaxRayPolys = 256;
+constexpr int k_MaxStraightCorners = 256;
+constexpr int k_MaxRayPolys = 256;
 }  // namespace
 
 unsigned int FindDestinationPoly(const dtNavMeshQuery& query, glm::vec3 destination, glm::vec3 extents,
@@ -31,7 +31,7 @@ unsigned int FindDestinationPoly(const dtNavMeshQuery& query, glm::vec3 destinat
 
 MeshQueries::MeshQueries(dtNavMeshQuery& query, const AreaTable& areas, int maxPathPolys)
     : m_Query(query), m_Areas(areas), m_Path(static_cast<size_t>(maxPathPolys)),
-      m_Straight(kMaxStraightCorners * 3) {}
+      m_Straight(k_MaxStraightCorners * 3) {}
 
 int MeshQueries::MaskOf(unsigned int polyRef) const {
   const dtMeshTile* tile = nullptr;
@@ -53,10 +53,10 @@ bool MeshQueries::Raycast(glm::vec3 source, glm::vec3 target, NavHit& hit, int a
     hit = {source, glm::vec3(0.0f), 0.0f, 0, true};
     return true;
   }
-  dtPolyRef visited[kMaxRayPolys];
+  dtPolyRef visited[k_MaxRayPolys];
   dtRaycastHit ray{};
   ray.path = visited;
-  ray.maxPath = kMaxRayPolys;
+  ray.maxPath = k_MaxRayPolys;
   m_Query.raycast(startRef, start, &target.x, &filter, 0, &ray);
   const dtPolyRef last = ray.pathCount > 0 ? visited[ray.pathCount - 1] : startRef;
   const glm::vec3 from(start[0], start[1], start[2]);
@@ -115,7 +115,7 @@ NavPathResult MeshQueries::CalculatePath(glm::vec3 from, glm::vec3 to, int areaM
   NavPathResult result{reaches ? NavPathStatus::Complete : NavPathStatus::Partial, 0};
   if (corners.empty()) return result;
   int straightCount = 0;
-  const int maxStraight = std::min(static_cast<int>(corners.size()), kMaxStraightCorners);
+  const int maxStraight = std::min(static_cast<int>(corners.size()), k_MaxStraightCorners);
   m_Query.findStraightPath(start, target, m_Path.data(), count, m_Straight.data(), nullptr, nullptr,
                            &straightCount, maxStraight);
   for (int i = 0; i < straightCount; ++i)

@@ -12,7 +12,7 @@ namespace host::navigation {
 namespace {
 // What a request costs besides its node expansions (mapping its ends, loading the corridor),
 // in expansions; it keeps a frame of many short requests within the budget too.
-constexpr int kRequestCost = 8;
+constexpr int k_RequestCost = 8;
 }  // namespace
 
 PathPlanner::PathPlanner() : m_Ring(64) {}
@@ -22,7 +22,7 @@ PathPlanner::~PathPlanner() { dtFreeNavMeshQuery(m_Query); }
 bool PathPlanner::Init(const dtNavMesh* mesh, int maxSearchNodes, int maxPathPolys) {
   if (!m_Query) m_Query = dtAllocNavMeshQuery();
   m_Path.resize(static_cast<size_t>(maxPathPolys));
-  m_Searching = kNone;
+  m_Searching = k_None;
   m_Head = m_Count = 0;
   return m_Query && dtStatusSucceed(m_Query->init(mesh, maxSearchNodes));
 }
@@ -32,7 +32,7 @@ void PathPlanner::Clear(AgentPool& pool) {
     if (a.plan == AgentRecord::Plan::Queued || a.plan == AgentRecord::Plan::Searching)
       a.SetPlan(AgentRecord::Plan::None);
   });
-  m_Searching = kNone;
+  m_Searching = k_None;
   m_Head = m_Count = 0;
 }
 
@@ -69,7 +69,7 @@ void PathPlanner::Request(AgentPool& pool, std::uint32_t index) {
 
 void PathPlanner::Cancel(AgentPool& pool, std::uint32_t index) {
   AgentRecord& a = pool.At(index);
-  if (m_Searching == index) m_Searching = kNone;
+  if (m_Searching == index) m_Searching = k_None;
   // A queued entry stays in the ring and is skipped when its turn comes.
   a.SetPlan(AgentRecord::Plan::None);
 }
@@ -116,7 +116,7 @@ void PathPlanner::Finish(AgentRecord& a, unsigned int searchStatus, const PlanSe
   int count = 0;
   const dtStatus status = m_Query->finalizeSlicedFindPath(m_Path.data(), &count,
                                                           static_cast<int>(m_Path.size()));
-  m_Searching = kNone;
+  m_Searching = k_None;
   if (dtStatusFailed(searchStatus) || dtStatusFailed(status) || count == 0) {
     Fail(a);
     return;
@@ -151,14 +151,14 @@ void PathPlanner::Finish(AgentRecord& a, unsigned int searchStatus, const PlanSe
 void PathPlanner::Process(AgentPool& pool, const PlanSettings& settings, int iterationBudget) {
   int budget = iterationBudget;
   while (budget > 0) {
-    if (m_Searching != kNone) {
+    if (m_Searching != k_None) {
       const std::uint32_t index = m_Searching;
       AgentRecord& a = pool.At(index);
       if (m_Restart || m_SearchMeshVersion != settings.meshVersion) {
         // A new destination, or tiles rebuilt under the search: its nodes are stale.
-        m_Searching = kNone;
+        m_Searching = k_None;
         a.SetPlan(AgentRecord::Plan::None);
-        budget -= kRequestCost;
+        budget -= k_RequestCost;
         Begin(a, index, settings);
         continue;
       }
@@ -173,7 +173,7 @@ void PathPlanner::Process(AgentPool& pool, const PlanSettings& settings, int ite
     const std::uint32_t index = Pop();
     AgentRecord& a = pool.At(index);
     if (!a.alive || a.plan != AgentRecord::Plan::Queued) continue;  // cancelled meanwhile
-    budget -= kRequestCost;
+    budget -= k_RequestCost;
     Begin(a, index, settings);
   }
 }

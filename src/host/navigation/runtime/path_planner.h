@@ -45,10 +45,10 @@ class PathPlanner {
   void Process(AgentPool& pool, const PlanSettings& settings, int iterationBudget);
 
   int queuedCount() const { return static_cast<int>(m_Count); }
-  bool searching() const { return m_Searching != kNone; }
+  bool searching() const { return m_Searching != k_None; }
 
  private:
-  static constexpr std::uint32_t kNone = UINT32_MAX;
+  static constexpr std::uint32_t k_None = UINT32_MAX;
 
   void Push(std::uint32_t index);
   std::uint32_t Pop();
@@ -64,7 +64,7 @@ class PathPlanner {
   std::uint32_t m_Head = 0;
   std::uint32_t m_Count = 0;
   // The search in progress.
-  std::uint32_t m_Searching = kNone;
+  std::uint32_t m_Searching = k_None;
   bool m_Restart = false;
   std::uint64_t m_SearchMeshVersion = 0;
   unsigned int m_StartRef = 0;

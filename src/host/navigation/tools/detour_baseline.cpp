@@ -14,16 +14,16 @@
 namespace host::navigation {
 
 namespace {
-constexpr int kMaxPath = 512;
-constexpr int kStepCorners = 4;
-const float kExtents[3] = {2.0f, 4.0f, 2.0f};
+constexpr int k_MaxPath = 512;
+constexpr int k_StepCorners = 4;
+const float k_Extents[3] = {2.0f, 4.0f, 2.0f};
 }  // namespace
 
 struct DetourBaseline::Impl {
   dtNavMeshQuery* query = dtAllocNavMeshQuery();
   dtQueryFilter filter;
-  std::vector<dtPolyRef> path = std::vector<dtPolyRef>(kMaxPath);
-  std::vector<float> straight = std::vector<float>(kMaxPath * 3);
+  std::vector<dtPolyRef> path = std::vector<dtPolyRef>(k_MaxPath);
+  std::vector<float> straight = std::vector<float>(k_MaxPath * 3);
   std::deque<dtPathCorridor> walkers;  // corridors cannot be copied or moved
   int walkerCount = 0;
   ~Impl() { dtFreeNavMeshQuery(query); }
@@ -32,7 +32,7 @@ struct DetourBaseline::Impl {
 DetourBaseline::DetourBaseline(const NavWorld& world, int maxWalkers) : m_Impl(std::make_unique<Impl>()) {
   m_Impl->query->init(world.detourNavMesh(), 4096);
   m_Impl->walkers.resize(static_cast<std::size_t>(maxWalkers));
-  for (dtPathCorridor& c : m_Impl->walkers) c.init(kMaxPath);
+  for (dtPathCorridor& c : m_Impl->walkers) c.init(k_MaxPath);
 }
 
 DetourBaseline::~DetourBaseline() = default;
@@ -41,14 +41,14 @@ int DetourBaseline::FindPath(glm::vec3 from, glm::vec3 to, std::span<glm::vec3> 
   Impl& b = *m_Impl;
   dtPolyRef startRef = 0, endRef = 0;
   float start[3], end[3];
-  b.query->findNearestPoly(&from.x, kExtents, &b.filter, &startRef, start);
-  b.query->findNearestPoly(&to.x, kExtents, &b.filter, &endRef, end);
+  b.query->findNearestPoly(&from.x, k_Extents, &b.filter, &startRef, start);
+  b.query->findNearestPoly(&to.x, k_Extents, &b.filter, &endRef, end);
   if (!startRef || !endRef) return 0;
   int count = 0;
-  b.query->findPath(startRef, endRef, start, end, &b.filter, b.path.data(), &count, kMaxPath);
+  b.query->findPath(startRef, endRef, start, end, &b.filter, b.path.data(), &count, k_MaxPath);
   if (count == 0) return 0;
   int straightCount = 0;
-  const int maxCorners = std::min(static_cast<int>(corners.size()), kMaxPath);
+  const int maxCorners = std::min(static_cast<int>(corners.size()), k_MaxPath);
   b.query->findStraightPath(start, end, b.path.data(), count, b.straight.data(), nullptr, nullptr, &straightCount,
                             maxCorners);
   for (int i = 0; i < straightCount; ++i)
@@ -61,11 +61,11 @@ bool DetourBaseline::AddWalker(glm::vec3 from, glm::vec3 to) {
   if (b.walkerCount >= static_cast<int>(b.walkers.size())) return false;
   dtPolyRef startRef = 0, endRef = 0;
   float start[3], end[3];
-  b.query->findNearestPoly(&from.x, kExtents, &b.filter, &startRef, start);
-  b.query->findNearestPoly(&to.x, kExtents, &b.filter, &endRef, end);
+  b.query->findNearestPoly(&from.x, k_Extents, &b.filter, &startRef, start);
+  b.query->findNearestPoly(&to.x, k_Extents, &b.filter, &endRef, end);
   if (!startRef || !endRef) return false;
   int count = 0;
-  b.query->findPath(startRef, endRef, start, end, &b.filter, b.path.data(), &count, kMaxPath);
+  b.query->findPath(startRef, endRef, start, end, &b.filter, b.path.data(), &count, k_MaxPath);
   if (count == 0) return false;
   dtPathCorridor& corridor = b.walkers[static_cast<std::size_t>(b.walkerCount++)];
   corridor.reset(startRef, start);
@@ -75,12 +75,12 @@ bool DetourBaseline::AddWalker(glm::vec3 from, glm::vec3 to) {
 
 void DetourBaseline::StepWalkers(float dt, float speed) {
   Impl& b = *m_Impl;
-  float corners[kStepCorners * 3];
-  unsigned char flags[kStepCorners];
-  dtPolyRef polys[kStepCorners];
+  float corners[k_StepCorners * 3];
+  unsigned char flags[k_StepCorners];
+  dtPolyRef polys[k_StepCorners];
   for (int i = 0; i < b.walkerCount; ++i) {
     dtPathCorridor& c = b.walkers[static_cast<std::size_t>(i)];
-    const int n = c.findCorners(corners, flags, polys, kStepCorners, b.query, &b.filter);
+    const int n = c.findCorners(corners, flags, polys, k_StepCorners, b.query, &b.filter);
     if (n == 0) continue;
     const float* p = c.getPos();
     const float dx = corners[0] - p[0], dy = corners[1] - p[1], dz = corners[2] - p[2];
