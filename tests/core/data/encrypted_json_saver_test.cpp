@@ -77,7 +77,7 @@ TEST_F(EncryptedJsonSaverTest, TwoSavesOfOneStoreDifferAndLoadEqual) {
   EXPECT_EQ((first.size() - 16) % 16, 0u);
   EXPECT_EQ(firstLoaded, store);
   EXPECT_EQ(secondLoaded, store);
-  EXPECT_FALSE(std::filesystem::exists(m_Directory / "save.tmp"));
+  EXPECT_EQ(Testing::FileNames(m_Directory.path()), std::vector<std::string>{"save"}) << "no temporary file is left";
 }
 
 TEST_F(EncryptedJsonSaverTest, MissingKeysKeepTheirDefaultsAndUnknownKeysAreIgnored) {
@@ -143,6 +143,7 @@ void WrongLevelEntry(const std::filesystem::path& path) {
 class UnreadableSave : public EncryptedJsonSaverTest,
                        public ::testing::WithParamInterface<UnreadableFile> {};
 
+// A second bad start keeps the first one's backup too, one age older.
 TEST_P(UnreadableSave, ResetsAndKeepsTheBadFileAside) {
   const UnreadableFile& file = GetParam();
   WriteBytes(m_Directory / "save.bad", "an older bad file");
@@ -153,18 +154,21 @@ TEST_P(UnreadableSave, ResetsAndKeepsTheBadFileAside) {
   host::LogCapture log;
   StartupLoad<Store> loaded = LoadOrReset(saver);
 
-  EXPECT_TRUE(loaded.writeDefaults);
+  EXPECT_FALSE(loaded.writeDefaults) << "the defaults are already written";
+  EXPECT_TRUE(loaded.keepUntouched.empty());
   EXPECT_EQ(loaded.data, Store{});
   ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].level, host::LogLevel::Warning);
   const std::string& line = log.lines()[0].text;
   EXPECT_EQ(line.rfind("Failed to load data, resetting", 0), 0u) << line;
   EXPECT_NE(line.find(file.reason), std::string::npos) << line;
   EXPECT_NE(line.find((m_Directory / "save.bad").string()), std::string::npos) << line;
   EXPECT_EQ(line.find(k_DeviceIdentifier), std::string::npos) << line;
+  EXPECT_EQ(line.find("last read"), std::string::npos) << "never quotes the decrypted text: " << line;
   EXPECT_EQ(ReadBytes(m_Directory / "save.bad"), badBytes);
-  EXPECT_FALSE(std::filesystem::exists(SavePath()));
+  EXPECT_EQ(ReadBytes(m_Directory / "save.bad.1"), "an older bad file");
+  EXPECT_EQ(Testing::FileNames(m_Directory.path()), (std::vector<std::string>{"save", "save.bad", "save.bad.1"}));
 
-  saver.Save(loaded.data);
   Store reloaded;
   ASSERT_TRUE(saver.Load(reloaded));
   EXPECT_EQ(reloaded, Store{});
@@ -225,7 +229,7 @@ TEST_P(FailedSave, KeepsThePreviousSave) {
   }
 
   EXPECT_EQ(ReadBytes(SavePath()), previous);
-  EXPECT_FALSE(std::filesystem::exists(m_Directory / "save.tmp"));
+  EXPECT_EQ(Testing::FileNames(m_Directory.path()), std::vector<std::string>{"save"}) << "no temporary file is left";
   Store loaded;
   ASSERT_TRUE(MakeSaver().Load(loaded));
   EXPECT_EQ(loaded, Testing::SampleStore());
@@ -256,18 +260,33 @@ INSTANTIATE_TEST_SUITE_P(
                     "could not be flushed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EncryptedJsonSaverTest, ABadFileThatCannotBeMovedIsLeftInPlace) {
-  // A directory named "save.bad" that is not empty cannot be replaced by a rename.
-  std::filesystem::create_directories(m_Directory / "save.bad" / "keep");
+TEST_F(EncryptedJsonSaverTest, ABadFileThatCannotBeKeptIsLeftInPlace) {
   WriteBytes(SavePath(), "garbage garbage garbage");
-  Saver saver = MakeSaver();
+  FileSystemCalls calls;
+  calls.link = [](const char*, const char*) { errno = EIO; return -1; };
+  Saver saver = MakeSaver(calls);
   host::LogCapture log;
   StartupLoad<Store> loaded = LoadOrReset(saver);
   EXPECT_FALSE(loaded.writeDefaults);
+  EXPECT_NE(loaded.keepUntouched.find("left untouched until the save is reset"), std::string::npos)
+      << loaded.keepUntouched;
   EXPECT_EQ(loaded.data, Store{});
   ASSERT_EQ(log.texts(host::LogLevel::Error).size(), 1u);
-  EXPECT_EQ(log.texts(host::LogLevel::Error)[0].rfind("Failed to load data, resetting", 0), 0u);
+  const std::string line = log.texts(host::LogLevel::Error)[0];
+  EXPECT_EQ(line.rfind("Failed to load data, resetting", 0), 0u) << line;
+  EXPECT_NE(line.find("Input/output error"), std::string::npos) << line;
   EXPECT_EQ(ReadBytes(SavePath()), "garbage garbage garbage");
+  EXPECT_EQ(Testing::FileNames(m_Directory.path()), (std::vector<std::string>{"save"}));
+}
+
+TEST_F(EncryptedJsonSaverTest, ACallerThatMayNotWriteTouchesNoFile) {
+  WriteBytes(SavePath(), "garbage garbage garbage");
+  Saver saver = MakeSaver();
+  host::LogCapture log;
+  StartupLoad<Store> loaded = LoadOrReset(saver, /*mayWrite=*/false);
+  EXPECT_EQ(loaded.data, Store{});
+  EXPECT_FALSE(loaded.keepUntouched.empty());
+  EXPECT_EQ(Testing::FileNames(m_Directory.path()), (std::vector<std::string>{"save"}));
 }
 
 }  // namespace
