@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,9 +29,13 @@ class PrefsTest : public ::testing::Test {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("drakeward-prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  static std::string DirectoryName() {
+    std::string name = "drakeward-prefs-" + std::to_string(::getpid()) + "-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');  // parameterised tests are named "Test/Case"
+    return name;
+  }
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / DirectoryName();
   std::filesystem::path file = dir / "prefs.json";
   host::LogCapture log;
 };
