@@ -38,8 +38,7 @@ nlohmann::ordered_json ParseSaveText(std::string_view text, std::string_view sou
     throw SaveFileError(fmt::format("{}: the saved text is not JSON: syntax error at {}", source,
                                     Place(text, error.byte > 0 ? error.byte - 1 : 0)));
   } catch (const nlohmann::json::out_of_range&) {
-    throw SaveFileError(fmt::format("{}: the saved text is not JSON a program can read: it holds a number too large "
-                                    "for a double",
+    throw SaveFileError(fmt::format("{}: the saved text cannot be read: it holds a number too large for a double",
                                     source));
   } catch (const nlohmann::json::exception& error) {
     throw SaveFileError(fmt::format("{}: the saved text is not JSON (error {})", source, error.id));

@@ -34,6 +34,10 @@ class GameManagerTest : public testing_support::EngineTest {
     mixer.ExposeParameter("MusicVolume");
     engine->ReplaceActiveScene("Level2");
   }
+  ~GameManagerTest() override {
+    engine.reset();                     // the managers' last saves go to this test's folder
+    host::PlayerPrefs::Load(m_Directory / "prefs.json");  // nothing left for the exit save
+  }
 
   struct Options {
     bool withMixer = true;
