@@ -40,6 +40,8 @@ int ShowSaveFile(std::ostream& out, std::ostream& err) {
     return 0;
   } catch (const std::exception& error) {
     err << "The save cannot be read: " << error.what() << "\n";
+    if (const std::string& problem = host::Application::deviceUniqueIdentifierProblem(); !problem.empty())
+      err << "Note: " << problem << "\n";
   }
   return 1;
 }
