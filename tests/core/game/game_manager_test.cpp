@@ -248,6 +248,9 @@ TEST_F(GameManagerTest, GoldSaturatesAtTheLimitsOfAnInt) {
   manager.SubtractCurrency(INT_MAX);
   EXPECT_EQ(manager.GetCurrency(), INT_MIN);
   EXPECT_EQ(SavedStore().currency, INT_MIN);
+
+  engine->CreateEntity("Finish").AddComponent<Complet_Level>().LevelComplete(INT_MAX);
+  EXPECT_EQ(manager.GetCurrency(), -1) << "INT_MIN plus ten times INT_MAX stars, saturated at INT_MAX";
 }
 
 // What a save holds beyond the range of its field is clamped with a warning naming the file and
