@@ -95,7 +95,7 @@ void PlayerPrefs::LoadFromText(std::string_view text, std::string_view source) {
   for (const std::string& warning : parsed.warnings) Log::Warning("{}", warning);
   if (!parsed.fatal.empty()) Log::Error("The preferences are damaged: {}; they start empty", parsed.fatal);
   store.values = std::move(parsed.values);
-  store.dirty = true;
+  store.dirty = false;
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {

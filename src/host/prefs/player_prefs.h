@@ -40,7 +40,9 @@ class PlayerPrefs {
   // changes. Called on first use; tests call it to point the store at a folder of their own.
   static void Load(std::filesystem::path file = {});
   // Replaces the store's values with those read from `text` (logging what was dropped, naming
-  // `source`), leaving the file the store saves to as it is. Needs no file system.
+  // `source`), leaving the file the store saves to as it is: they reach it only through Save() or
+  // with a later change. The first use of the store still reads its file; ParsePrefsText
+  // (prefs_file.h) is the reader without any file at all.
   static void LoadFromText(std::string_view text, std::string_view source);
   static const std::filesystem::path& file();
 
