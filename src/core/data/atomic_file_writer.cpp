@@ -14,6 +14,19 @@
 
 namespace Core::Data {
 
+int RemoveLeftoverTemporaries(const std::filesystem::path& target) {
+  const std::string prefix = target.filename().string() + ".tmp-";
+  const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
+  int removed = 0;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  return removed;
+}
+
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, FileSystemCalls calls, AtomicWriteOptions options)
     : m_Target(std::move(target)), m_Calls(calls), m_Options(options) {
   // The data directory may not exist yet on a first start.

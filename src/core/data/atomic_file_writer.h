@@ -29,6 +29,12 @@ struct AtomicWriteOptions {
   std::filesystem::path* keptBackup = nullptr;
 };
 
+// Removes the temporary files that writers of `target` killed halfway left behind
+// ("<target>.tmp-XXXXXX"; links among them are removed, never followed). Only a process that
+// holds the file's lock may call it, since a temporary file of a writer still at work would go
+// too. Returns how many were removed.
+int RemoveLeftoverTemporaries(const std::filesystem::path& target);
+
 class AtomicFileWriter {
  public:
   explicit AtomicFileWriter(std::filesystem::path target, FileSystemCalls calls = {},

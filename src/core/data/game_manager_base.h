@@ -179,7 +179,10 @@ class GameManagerBase : public Core::Utilities::PersistentSingleton<TGameManager
     // instance holds the real progress, possibly with a change whose save is still pending.
     if (m_IsInstance) {
       m_SaveLock = SaveFileLock::TryAcquire(m_DataSaver->filename());
-      if (!m_SaveLock.held()) {
+      if (m_SaveLock.held()) {
+        // What writers killed halfway left behind; with the lock, no other writer is at work.
+        (void)RemoveLeftoverTemporaries(m_DataSaver->filename());
+      } else {
         m_SavingRefused = m_SaveLock.problem();
         host::Log::Error("[GAME] {}: this game does not save its progress while the other one runs",
                          m_SaveLock.problem());

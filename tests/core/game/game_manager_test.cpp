@@ -26,6 +26,17 @@ TEST_F(GameManagerTest, FirstStartWritesTheDefaults) {
   EXPECT_TRUE(log.lines().empty()) << log.texts()[0];
 }
 
+TEST_F(GameManagerTest, TemporaryFilesOfKilledWritersAreClearedAtStart) {
+  MakeSaver().Save(Core::Data::Testing::SampleStore());
+  WriteBytes(m_Directory / "save.tmp-a1B2c3", "half a save");
+  std::filesystem::create_symlink(m_Directory / "save", m_Directory / "save.tmp-zzzzzz");
+  WriteBytes(m_Directory / "save.tmp-notmine", "left alone");
+  CreateManager();
+  EXPECT_EQ(Core::Data::Testing::FileNames(m_Directory.path()),
+            (std::vector<std::string>{"save", "save.lock", "save.tmp-notmine"}));
+  EXPECT_EQ(SavedStore(), Core::Data::Testing::SampleStore()) << "the link was removed, not followed";
+}
+
 TEST_F(GameManagerTest, EveryChangeIsSavedAndReadBackOnTheNextRun) {
   GameManager& manager = CreateManager();
   manager.AddCurrency(50);
