@@ -1,6 +1,8 @@
 // Save and load of the game's store with 100 completed levels, through the encrypted saver, and
 // the key derivation on its own: every save and every load derives the key once, so
-// BM_DeriveKey / BM_SaveStore is the share of a save spent on it.
+// BM_DeriveKey / BM_SaveStore is the share of a save spent on it. The budget: a save or a load
+// costs at most twice the key derivation in CPU time, the disk flush left out
+// (BM_SaveStoreWithoutFlush; BM_SaveStore includes it).
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +12,9 @@
 #include <string>
 
 #include "core/data/encrypted_json_saver.h"
+#include "core/data/save_text.h"
 #include "core/game/game_data_store.h"
+#include "host/platform/json_text_limits.h"
 
 namespace {
 
@@ -50,6 +54,16 @@ void BM_SaveStore(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveStore)->Arg(100)->Unit(benchmark::kMicrosecond);
 
+void BM_SaveStoreWithoutFlush(benchmark::State& state) {
+  const Store store = StoreWithLevels(static_cast<int>(state.range(0)));
+  Core::Data::FileSystemCalls noFlush;
+  noFlush.fsync = [](int) { return 0; };
+  Saver saver({BenchFile(), noFlush}, std::string(k_Device));
+  for (auto _ : state) saver.Save(store);
+  std::filesystem::remove_all(saver.filename().parent_path());
+}
+BENCHMARK(BM_SaveStoreWithoutFlush)->Arg(100)->Unit(benchmark::kMicrosecond);
+
 void BM_LoadStore(benchmark::State& state) {
   Saver saver({BenchFile()}, std::string(k_Device));
   saver.Save(StoreWithLevels(static_cast<int>(state.range(0))));
@@ -71,6 +85,14 @@ void BM_SerialiseStore(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SerialiseStore)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// The nesting check every save and preferences text goes through before it is parsed.
+void BM_NestingCheck(benchmark::State& state) {
+  const std::string text = Core::Data::ToJsonText(StoreWithLevels(static_cast<int>(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(host::FindJsonNestingBeyond(text, Core::Data::k_MaxSaveNesting));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_NestingCheck)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,36 +1,44 @@
 #pragma once
-// Writes a file so that it is either fully replaced or left as it was.
-// Missing parent directories are created.
+// Writes a file so that it is either fully replaced or left as it was, also with several writers
+// (two game processes, a tool) on one folder at once. Missing parent directories are created.
 //
-// The bytes go to "<target>.tmp" in the same directory; Commit() flushes them to the disk, renames
-// the temporary file over the target and syncs the directory. A writer destroyed without Commit(),
-// or one whose write, flush or rename failed, removes its temporary file and leaves the target
-// untouched, so a crash or a full disk never leaves a half-written or empty file behind.
-// Every failure throws SaveFileError naming the file and the system's reason.
-
-#include <sys/types.h>
+// The bytes go to a temporary file of its own in the same directory ("<target>.tmp-XXXXXX",
+// created exclusively with mode 0600, so a name or a symbolic link planted there beforehand is
+// never opened); Commit() flushes it to the disk, renames it over the target and syncs the
+// directory. A writer destroyed without Commit(), or one whose write, flush or rename failed,
+// removes its temporary file and leaves the target untouched, so a crash or a full disk never
+// leaves a half-written or empty file behind. Every failure throws SaveFileError naming the file
+// and the system's reason.
 
 #include <cstddef>
 #include <filesystem>
 #include <span>
 
+#include "host/platform/file_system_calls.h"
+
 namespace Core::Data {
 
-// The system calls the writer goes through. Tests swap one out to simulate a full disk or a
-// failed rename; everything else uses the defaults.
-struct FileSystemCalls {
-  ssize_t (*write)(int fd, const void* data, std::size_t size) = &DefaultWrite;
-  int (*fsync)(int fd) = &DefaultFsync;
-  int (*rename)(const char* from, const char* to) = &DefaultRename;
+using FileSystemCalls = host::FileSystemCalls;
 
-  static ssize_t DefaultWrite(int fd, const void* data, std::size_t size);
-  static int DefaultFsync(int fd);
-  static int DefaultRename(const char* from, const char* to);
+struct AtomicWriteOptions {
+  // Keep what the target held as its newest backup ("<target>.bad", see host/platform/
+  // backup_files.h) before the new content replaces it. The old content stays at the target's
+  // path until the very rename that replaces it.
+  bool keepPreviousAsBackup = false;
+  // When set, Commit() stores there where the previous content was kept (empty: there was none).
+  std::filesystem::path* keptBackup = nullptr;
 };
+
+// Removes the temporary files that writers of `target` killed halfway left behind
+// ("<target>.tmp-XXXXXX"; links among them are removed, never followed). Only a process that
+// holds the file's lock may call it, since a temporary file of a writer still at work would go
+// too. Returns how many were removed.
+int RemoveLeftoverTemporaries(const std::filesystem::path& target);
 
 class AtomicFileWriter {
  public:
-  explicit AtomicFileWriter(std::filesystem::path target, FileSystemCalls calls = {});
+  explicit AtomicFileWriter(std::filesystem::path target, FileSystemCalls calls = {},
+                            AtomicWriteOptions options = {});
   ~AtomicFileWriter();
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -41,14 +49,19 @@ class AtomicFileWriter {
 
   const std::filesystem::path& target() const { return m_Target; }
   const std::filesystem::path& temporaryPath() const { return m_TemporaryPath; }
+  // Where Commit() kept the previous content (keepPreviousAsBackup); empty when there was none.
+  const std::filesystem::path& keptBackup() const { return m_KeptBackup; }
 
  private:
   [[noreturn]] void Fail(const char* what, int error);
+  [[noreturn]] void Fail(const std::string& what);
   void Discard();
 
   std::filesystem::path m_Target;
   std::filesystem::path m_TemporaryPath;
+  std::filesystem::path m_KeptBackup;
   FileSystemCalls m_Calls;
+  AtomicWriteOptions m_Options;
   int m_Fd = -1;
   bool m_Committed = false;
 };

@@ -13,6 +13,9 @@ namespace Core::Data {
 
 // The unique identifier of the device this process runs on (from host::Application).
 std::string CurrentDeviceIdentifier();
+// Why that identifier will not be the same on the next start (it was generated and could not be
+// kept); empty when it is stable.
+std::string CurrentDeviceIdentifierProblem();
 
 template <typename T>
 class EncryptedJsonSaver : public JsonSaver<T> {
@@ -23,14 +26,26 @@ class EncryptedJsonSaver : public JsonSaver<T> {
 
   // The file `filename` in the application's data directory, keyed to this device.
   explicit EncryptedJsonSaver(std::string_view filename)
-      : JsonSaver<T>(filename), m_DeviceIdentifier(CurrentDeviceIdentifier()) {}
-  // A file anywhere, keyed to the given identifier (tools and tests).
-  EncryptedJsonSaver(SaveFileLocation location, std::string deviceIdentifier)
-      : JsonSaver<T>(std::move(location)), m_DeviceIdentifier(std::move(deviceIdentifier)) {}
+      : JsonSaver<T>(filename),
+        m_DeviceIdentifier(CurrentDeviceIdentifier()),
+        m_DeviceIdentifierProblem(CurrentDeviceIdentifierProblem()) {}
+  // A file anywhere, keyed to the given identifier (tools and tests); `deviceIdentifierProblem`
+  // as CurrentDeviceIdentifierProblem().
+  EncryptedJsonSaver(SaveFileLocation location, std::string deviceIdentifier,
+                     std::string deviceIdentifierProblem = {})
+      : JsonSaver<T>(std::move(location)),
+        m_DeviceIdentifier(std::move(deviceIdentifier)),
+        m_DeviceIdentifierProblem(std::move(deviceIdentifierProblem)) {}
 
  protected:
+  // A save keyed to an identifier that the next start will not have could never be read back:
+  // it is refused, and the file stays as it was.
   std::unique_ptr<TextWriter> GetWriteStream() override {
-    return EncryptedSaveFile::OpenWriter(this->m_Filename, this->m_FileSystem, m_DeviceIdentifier);
+    if (!m_DeviceIdentifierProblem.empty())
+      throw SaveFileError(this->m_Filename.string() + ": not saved: " + m_DeviceIdentifierProblem +
+                          "; a save written under this start's device id could not be read on the next start");
+    return EncryptedSaveFile::OpenWriter(this->m_Filename, this->m_FileSystem, m_DeviceIdentifier,
+                                         this->m_WriteOptions);
   }
   std::unique_ptr<TextReader> GetReadStream() override {
     return std::make_unique<StringTextReader>(
@@ -39,6 +54,7 @@ class EncryptedJsonSaver : public JsonSaver<T> {
 
  private:
   std::string m_DeviceIdentifier;
+  std::string m_DeviceIdentifierProblem;
 };
 
 }  // namespace Core::Data

@@ -9,6 +9,7 @@
 #include "core/data/encrypted_json_saver.h"
 #include "core/data/file_saver.h"
 #include "core/data/save_file_error.h"
+#include "core/data/save_text.h"
 #include "host/platform/application.h"
 
 namespace Core::Data {
@@ -24,8 +25,8 @@ std::span<const unsigned char> AsBytes(std::string_view text) {
 class EncryptingTextWriter final : public TextWriter {
  public:
   EncryptingTextWriter(const std::filesystem::path& path, FileSystemCalls calls,
-                       std::string_view deviceIdentifier)
-      : m_File(path, calls), m_Encryptor(MakeEncryptor(deviceIdentifier)) {}
+                       std::string_view deviceIdentifier, AtomicWriteOptions options)
+      : m_File(path, calls, options), m_Encryptor(MakeEncryptor(deviceIdentifier)) {}
 
   void Write(std::string_view text) override {
     m_Buffer.clear();
@@ -58,6 +59,7 @@ class EncryptingTextWriter final : public TextWriter {
 }  // namespace
 
 std::string CurrentDeviceIdentifier() { return host::Application::deviceUniqueIdentifier(); }
+std::string CurrentDeviceIdentifierProblem() { return host::Application::deviceUniqueIdentifierProblem(); }
 
 SecretBytes EncryptedSaveFile::DeriveKey(std::string_view deviceIdentifier) {
   return Pbkdf2HmacSha1(deviceIdentifier, s_Salt, k_KeyDerivationIterations, k_KeyLength);
@@ -65,20 +67,28 @@ SecretBytes EncryptedSaveFile::DeriveKey(std::string_view deviceIdentifier) {
 
 std::unique_ptr<TextWriter> EncryptedSaveFile::OpenWriter(const std::filesystem::path& path,
                                                           FileSystemCalls calls,
-                                                          std::string_view deviceIdentifier) {
-  return std::make_unique<EncryptingTextWriter>(path, calls, deviceIdentifier);
+                                                          std::string_view deviceIdentifier,
+                                                          AtomicWriteOptions options) {
+  return std::make_unique<EncryptingTextWriter>(path, calls, deviceIdentifier, options);
 }
 
 std::string EncryptedSaveFile::ReadText(const std::filesystem::path& path,
                                         std::string_view deviceIdentifier) {
-  const std::string content = ReadSaveFile(path);
+  return Decrypt(ReadSaveFile(path), deviceIdentifier, path.string());
+}
+
+std::string EncryptedSaveFile::Decrypt(std::string_view content, std::string_view deviceIdentifier,
+                                       std::string_view source) {
+  if (content.size() > k_MaxSaveFileBytes)
+    throw SaveFileError(fmt::format("{}: the file is {} bytes long, more than the limit of a save ({} bytes)", source,
+                                    content.size(), k_MaxSaveFileBytes));
   if (content.size() < k_InitializationVectorLength)
     throw SaveFileError(fmt::format(
         "{}: the file is {} bytes long, shorter than its 16-byte initialisation vector",
-        path.string(), content.size()));
+        source, content.size()));
   if (content.size() == k_InitializationVectorLength)
     throw SaveFileError(fmt::format(
-        "{}: the file holds an initialisation vector and no encrypted data", path.string()));
+        "{}: the file holds an initialisation vector and no encrypted data", source));
   const std::span<const unsigned char> bytes = AsBytes(content);
   const SecretBytes key = DeriveKey(deviceIdentifier);
   try {
@@ -87,7 +97,7 @@ std::string EncryptedSaveFile::ReadText(const std::filesystem::path& path,
                       bytes.subspan(k_InitializationVectorLength));
     return std::string(text.begin(), text.end());
   } catch (const DecryptError& error) {
-    throw SaveFileError(fmt::format("{}: {}", path.string(), error.what()));
+    throw SaveFileError(fmt::format("{}: {}", source, error.what()));
   }
 }
 

@@ -40,11 +40,16 @@ class EncryptedSaveFile {
   // it; Close() writes the final padded block and atomically replaces the file.
   static std::unique_ptr<TextWriter> OpenWriter(const std::filesystem::path& path,
                                                 FileSystemCalls calls,
-                                                std::string_view deviceIdentifier);
+                                                std::string_view deviceIdentifier,
+                                                AtomicWriteOptions options = {});
 
-  // The decrypted text of the file. Throws SaveFileError naming the file when it is too short,
-  // cut off, or does not decrypt under this device's key.
+  // The decrypted text of the file (a regular file of at most k_MaxSaveFileBytes). Throws
+  // SaveFileError naming the file when it cannot be read, is too short, cut off, or does not
+  // decrypt under this device's key.
   static std::string ReadText(const std::filesystem::path& path, std::string_view deviceIdentifier);
+  // The same for a file's bytes already in memory; `source` names them in messages. Needs no file
+  // system (fuzzing and tools start here).
+  static std::string Decrypt(std::string_view fileBytes, std::string_view deviceIdentifier, std::string_view source);
 };
 
 }  // namespace Core::Data

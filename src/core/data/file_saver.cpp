@@ -2,23 +2,23 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "core/data/save_file_error.h"
+#include "core/data/save_text.h"
 #include "host/platform/application.h"
+#include "host/platform/backup_files.h"
+#include "host/platform/regular_file.h"
 
 namespace Core::Data {
 
 std::filesystem::path FinalSaveFilename(std::string_view baseFilename) {
-  return host::Application::persistentDataPath() / baseFilename;
+  try {
+    return host::Application::persistentDataPath() / baseFilename;
+  } catch (const std::exception& error) {
+    throw SaveFileError(fmt::format("the save file \"{}\" has no place: {}", baseFilename, error.what()));
+  }
 }
 
-std::filesystem::path BadSaveFilename(const std::filesystem::path& filename) {
-  std::filesystem::path bad = filename;
-  bad += ".bad";
-  return bad;
-}
+std::filesystem::path BadSaveFilename(const std::filesystem::path& filename) { return host::BackupPath(filename); }
 
 bool SaveFileExists(const std::filesystem::path& filename) {
   std::error_code error;
@@ -28,21 +28,9 @@ bool SaveFileExists(const std::filesystem::path& filename) {
 }
 
 std::string ReadSaveFile(const std::filesystem::path& filename) {
-  std::ifstream in(filename, std::ios::binary);
-  if (!in) throw SaveFileError(fmt::format("{}: the file could not be opened", filename.string()));
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw SaveFileError(fmt::format("{}: the file could not be read", filename.string()));
-  return content;
-}
-
-std::filesystem::path MoveSaveFileAside(const std::filesystem::path& filename) {
-  const std::filesystem::path bad = BadSaveFilename(filename);
-  std::error_code error;
-  std::filesystem::rename(filename, bad, error);
-  if (error)
-    throw SaveFileError(fmt::format("{}: the file could not be moved to {} ({})", filename.string(),
-                                    bad.string(), error.message()));
-  return bad;
+  host::FileReadResult read = host::ReadRegularFile(filename, k_MaxSaveFileBytes);
+  if (!read.ok()) throw SaveFileError(fmt::format("{}: {}", filename.string(), read.error));
+  return std::move(read.bytes);
 }
 
 void DeleteSaveFile(const std::filesystem::path& filename) {

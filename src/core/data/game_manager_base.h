@@ -10,20 +10,29 @@
 // throws into the caller: the change stays in memory, marked unsaved, the previous file stays
 // intact, and the next save or the manager's destruction (the end of the run) tries again.
 //
+// The live manager holds the save lock (save_file_lock.h) for its whole life. A manager that does
+// not get it (another game process uses the data directory), and one that finds an unreadable save
+// it could not keep aside, never writes the file: it says so at start and on every save, and plays
+// on with its changes in memory. Gold saturates at the limits of an int instead of wrapping.
+//
 // TGameManager is the concrete manager (CRTP); TDataStore derives from GameDataStoreBase, is
 // default-constructible (the defaults) and converts through nlohmann::ordered_json.
 
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/data/encrypted_json_saver.h"
 #include "core/data/game_data_store_base.h"
 #include "core/data/load_or_reset.h"
+#include "core/data/save_file_lock.h"
 #include "core/utilities/singleton.h"
 #include "host/audio/audio_mixer.h"
 #include "host/core/log.h"
@@ -51,8 +60,12 @@ class GameManagerBase : public Core::Utilities::PersistentSingleton<TGameManager
     GetCurrency(currency);
     return currency;
   }
-  virtual void AddCurrency(int currency) { SetCurrency(m_DataStore.currency + currency, true); }
-  virtual void SubtractCurrency(int currency) { SetCurrency(m_DataStore.currency - currency, true); }
+  virtual void AddCurrency(int currency) {
+    SetCurrency(SaturatedGold(std::int64_t{m_DataStore.currency} + currency), true);
+  }
+  virtual void SubtractCurrency(int currency) {
+    SetCurrency(SaturatedGold(std::int64_t{m_DataStore.currency} - currency), true);
+  }
 
  protected:
   // Stores the gold; with `save`, writes the store too.
@@ -104,6 +117,12 @@ class GameManagerBase : public Core::Utilities::PersistentSingleton<TGameManager
  protected:
   // Writes the store. Never throws: a failure is logged and retried on the next save.
   virtual void SaveData() {
+    if (!m_SavingRefused.empty()) {
+      m_HasUnsavedChanges = true;
+      host::Log::Error("[GAME] The game data was not saved: {}. The change is kept in memory only",
+                       m_SavingRefused);
+      return;
+    }
     if (!m_DataSaver) {
       m_HasUnsavedChanges = true;
       host::Log::Error("[GAME] Cannot save the game data: it was never loaded");
@@ -139,6 +158,7 @@ class GameManagerBase : public Core::Utilities::PersistentSingleton<TGameManager
   // The last chance to keep a change whose save failed.
   void OnDestroy() override {
     if (m_HasUnsavedChanges && m_IsInstance) SaveData();
+    m_SaveLock.Release();
     Core::Utilities::PersistentSingleton<TGameManager>::OnDestroy();
   }
 
@@ -148,12 +168,36 @@ class GameManagerBase : public Core::Utilities::PersistentSingleton<TGameManager
 
  protected:
   void LoadData() {
-    m_DataSaver = std::make_unique<EncryptedJsonSaver<TDataStore>>(k_SavedGameFile);
-    StartupLoad<TDataStore> loaded = LoadOrReset(*m_DataSaver);
-    m_DataStore = std::move(loaded.data);
-    // A rejected copy (one that came with a reload of the first scene) never writes: the live
+    try {
+      m_DataSaver = std::make_unique<EncryptedJsonSaver<TDataStore>>(k_SavedGameFile);
+    } catch (const std::exception& error) {
+      m_SavingRefused = error.what();
+      host::Log::Error("[GAME] The game data can be neither loaded nor saved: {}", error.what());
+      return;
+    }
+    // A rejected copy (one that came with a reload of the first scene) touches no file: the live
     // instance holds the real progress, possibly with a change whose save is still pending.
-    if (loaded.writeDefaults && m_IsInstance) SaveData();
+    if (m_IsInstance) {
+      m_SaveLock = SaveFileLock::TryAcquire(m_DataSaver->filename());
+      if (m_SaveLock.held()) {
+        // What writers killed halfway left behind; with the lock, no other writer is at work.
+        (void)RemoveLeftoverTemporaries(m_DataSaver->filename());
+      } else {
+        m_SavingRefused = m_SaveLock.problem();
+        host::Log::Error("[GAME] {}: this game does not save its progress while the other one runs",
+                         m_SaveLock.problem());
+      }
+    }
+    const bool mayWrite = m_IsInstance && m_SaveLock.held();
+    StartupLoad<TDataStore> loaded = LoadOrReset(*m_DataSaver, mayWrite);
+    m_DataStore = std::move(loaded.data);
+    if (mayWrite && !loaded.keepUntouched.empty()) m_SavingRefused = loaded.keepUntouched;
+    if (loaded.writeDefaults && mayWrite) SaveData();
+  }
+
+  static int SaturatedGold(std::int64_t gold) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(gold, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   }
 
   std::unique_ptr<JsonSaver<TDataStore>> m_DataSaver;
@@ -162,11 +206,18 @@ class GameManagerBase : public Core::Utilities::PersistentSingleton<TGameManager
 
  private:
   bool m_IsInstance = false;  // registered as `instance` on creation (not a rejected copy)
+  SaveFileLock m_SaveLock;
+  std::string m_SavingRefused;  // why this manager must not write the file; empty when it may
+  std::vector<std::string> m_MissingParametersWarned;  // each is warned about once
 
   void SetMixerVolume(host::AudioMixer& mixer, const std::string& parameter, float volume) {
     if (parameter.empty()) return;
-    if (!mixer.SetFloat(parameter, LogarithmicDbTransform(std::clamp(volume, 0.0f, 1.0f))))
-      host::Log::Warning("[GAME] Audio mixer {} has no exposed parameter \"{}\"", mixer.name(), parameter);
+    if (mixer.SetFloat(parameter, LogarithmicDbTransform(std::clamp(volume, 0.0f, 1.0f)))) return;
+    if (std::find(m_MissingParametersWarned.begin(), m_MissingParametersWarned.end(), parameter) !=
+        m_MissingParametersWarned.end())
+      return;
+    m_MissingParametersWarned.push_back(parameter);
+    host::Log::Warning("[GAME] Audio mixer {} has no exposed parameter \"{}\"", mixer.name(), parameter);
   }
 };
 

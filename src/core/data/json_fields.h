@@ -3,7 +3,9 @@
 //
 // Reading is lenient about absence and strict about type: a missing key (a file from an older
 // version) keeps the field's current value, which is its default in a freshly made object; a key
-// holding the wrong JSON type is an error naming the key. Keys nobody knows are ignored.
+// holding the wrong JSON type is an error naming the key. Keys nobody knows are ignored. A number
+// beyond the range of its field is clamped into it with a warning (SaveReadWarnings) naming the
+// key; a whole number may be written with a decimal point (777.0).
 
 #include <nlohmann/json.hpp>
 

@@ -12,6 +12,8 @@
 
 #include "core/data/file_saver.h"
 #include "core/data/save_file_error.h"
+#include "core/data/save_text.h"
+#include "host/core/log.h"
 
 namespace Core::Data {
 
@@ -22,23 +24,21 @@ std::string ToJsonText(const T& data) {
   return json.dump();
 }
 
-// Parses `text` into a new T. Throws SaveFileError naming `source` when the text is not JSON or
-// not a T.
+// Parses `text` into a new T. Throws SaveFileError naming `source` when the text is not JSON,
+// breaks the limits of a save (save_text.h) or is not a T; a value clamped into range is logged as
+// a warning naming `source` and the field. Needs no file system: tools and fuzzing start here.
 template <typename T>
 T FromJsonText(std::string_view text, std::string_view source) {
-  nlohmann::ordered_json json;
-  try {
-    json = nlohmann::ordered_json::parse(text);
-  } catch (const nlohmann::json::exception& error) {
-    throw SaveFileError(std::string(source) + ": the saved text is not JSON: " + error.what());
-  }
+  const nlohmann::ordered_json json = ParseSaveText(text, source);
   T data{};
+  SaveReadWarnings warnings;
   try {
     json.get_to(data);
   } catch (const std::exception& error) {
     throw SaveFileError(std::string(source) + ": the saved data is not a valid store: " +
                         error.what());
   }
+  for (const std::string& warning : warnings.warnings()) host::Log::Warning("{}: {}", source, warning);
   return data;
 }
 

@@ -28,7 +28,7 @@ class TextReader {
 // Writes text as it is, atomically replacing the file on Close().
 class FileTextWriter final : public TextWriter {
  public:
-  FileTextWriter(const std::filesystem::path& path, FileSystemCalls calls);
+  FileTextWriter(const std::filesystem::path& path, FileSystemCalls calls, AtomicWriteOptions options = {});
   void Write(std::string_view text) override;
   void Close() override;
 

@@ -1,5 +1,9 @@
 #include "core/game/complet_level.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/game/game_manager.h"
 #include "host/content/scene_manager.h"
 #include "host/content/type_registry.h"
@@ -18,7 +22,10 @@ void Complet_Level::LevelComplete(int stars) {
     return;
   }
   manager->CompleteLevel(level->id, stars);
-  manager->AddCurrency(stars * 10);
+  // A configured star count could be anything: ten times it saturates instead of overflowing.
+  const std::int64_t reward = std::int64_t{stars} * 10;
+  manager->AddCurrency(static_cast<int>(
+      std::clamp<std::int64_t>(reward, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 void Complet_Level::Register(host::TypeRegistry& registry) {

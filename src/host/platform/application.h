@@ -3,7 +3,9 @@
 // device identifier, product name and version, platform, quit, opening a URL and the wall clock.
 //
 // The data directory is, in order: the --data-dir flag (SetDataDirectory), DRAKEWARD_DATA_DIR,
-// $XDG_DATA_HOME/Drakeward, ~/.local/share/Drakeward. It is created on first use.
+// $XDG_DATA_HOME/Drakeward, ~/.local/share/Drakeward, and with none of those a folder private to
+// the user under the system's temporary folder ("Drakeward-<uid>", created 0700; refused when it
+// is a link, another user's or open to others). It is created on first use.
 
 #include <chrono>
 #include <filesystem>
@@ -16,14 +18,20 @@ class Application {
  public:
   static constexpr std::string_view k_ProductName = "Drakeward";
 
+  // Throws std::runtime_error saying why when the private fallback folder is refused.
   static std::filesystem::path persistentDataPath();
   static void SetDataDirectory(std::filesystem::path directory);
 
-  // /etc/machine-id when readable, else an id generated once and kept in the data directory.
-  // Treat it as a secret: it keys the save file.
+  // /etc/machine-id when readable, else an id generated once and kept in the data directory
+  // ("device-id", mode 0600, written atomically). Treat it as a secret: it keys the save file.
   static std::string deviceUniqueIdentifier();
-  // Tests and tools may pin it.
+  // Why the identifier will not be the same on the next start (a generated id that could not be
+  // kept, or a kept one that could not be read); empty when it is stable. Logged once as an error.
+  static const std::string& deviceUniqueIdentifierProblem();
+  // Tests and tools may pin it (an empty one is looked up again on next use).
   static void SetDeviceUniqueIdentifier(std::string identifier);
+  // Tests point the machine id elsewhere (an empty file makes the generated id be used).
+  static void SetMachineIdFile(std::filesystem::path file);
 
   static std::string_view productName() { return k_ProductName; }
   static std::string_view version();
@@ -36,8 +44,8 @@ class Application {
   static void ResetQuit();
 
   // Opens a http(s) or mailto URL with the desktop's opener, without a shell; other schemes and URLs
-  // with control characters are refused. Returns whether the opener was started. Tests may
-  // replace the opener.
+  // with control characters are refused. Returns whether the opener was started; its exit is
+  // collected in the background. Tests may replace the opener.
   static bool OpenURL(std::string_view url);
   static void SetUrlOpener(bool (*opener)(std::string_view url));
 
@@ -46,6 +54,9 @@ class Application {
 
   static int targetFrameRate();
   static void set_targetFrameRate(int frameRate);
+
+ private:
+  static std::string KeptDeviceIdentifier(std::string& problem);
 };
 
 }  // namespace host

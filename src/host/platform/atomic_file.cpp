@@ -20,7 +20,7 @@ bool WriteFileAtomically(const std::filesystem::path& target, const void* data, 
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
 
   std::string temporary = target.string() + ".tmp-XXXXXX";
-  const int fd = mkstemp(temporary.data());
+  const int fd = mkostemp(temporary.data(), O_CLOEXEC);  // exclusive, 0600: never opens a planted name
   if (fd < 0) return fail("cannot create a temporary file");
   const char* bytes = static_cast<const char*>(data);
   std::size_t written = 0;

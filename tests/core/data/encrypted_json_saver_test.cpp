@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <random>
 
@@ -77,7 +79,7 @@ TEST_F(EncryptedJsonSaverTest, TwoSavesOfOneStoreDifferAndLoadEqual) {
   EXPECT_EQ((first.size() - 16) % 16, 0u);
   EXPECT_EQ(firstLoaded, store);
   EXPECT_EQ(secondLoaded, store);
-  EXPECT_FALSE(std::filesystem::exists(m_Directory / "save.tmp"));
+  EXPECT_EQ(Testing::FileNames(m_Directory.path()), std::vector<std::string>{"save"}) << "no temporary file is left";
 }
 
 TEST_F(EncryptedJsonSaverTest, MissingKeysKeepTheirDefaultsAndUnknownKeysAreIgnored) {
@@ -143,6 +145,7 @@ void WrongLevelEntry(const std::filesystem::path& path) {
 class UnreadableSave : public EncryptedJsonSaverTest,
                        public ::testing::WithParamInterface<UnreadableFile> {};
 
+// A second bad start keeps the first one's backup too, one age older.
 TEST_P(UnreadableSave, ResetsAndKeepsTheBadFileAside) {
   const UnreadableFile& file = GetParam();
   WriteBytes(m_Directory / "save.bad", "an older bad file");
@@ -153,18 +156,21 @@ TEST_P(UnreadableSave, ResetsAndKeepsTheBadFileAside) {
   host::LogCapture log;
   StartupLoad<Store> loaded = LoadOrReset(saver);
 
-  EXPECT_TRUE(loaded.writeDefaults);
+  EXPECT_FALSE(loaded.writeDefaults) << "the defaults are already written";
+  EXPECT_TRUE(loaded.keepUntouched.empty());
   EXPECT_EQ(loaded.data, Store{});
   ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].level, host::LogLevel::Warning);
   const std::string& line = log.lines()[0].text;
   EXPECT_EQ(line.rfind("Failed to load data, resetting", 0), 0u) << line;
   EXPECT_NE(line.find(file.reason), std::string::npos) << line;
   EXPECT_NE(line.find((m_Directory / "save.bad").string()), std::string::npos) << line;
   EXPECT_EQ(line.find(k_DeviceIdentifier), std::string::npos) << line;
+  EXPECT_EQ(line.find("last read"), std::string::npos) << "never quotes the decrypted text: " << line;
   EXPECT_EQ(ReadBytes(m_Directory / "save.bad"), badBytes);
-  EXPECT_FALSE(std::filesystem::exists(SavePath()));
+  EXPECT_EQ(ReadBytes(m_Directory / "save.bad.1"), "an older bad file");
+  EXPECT_EQ(Testing::FileNames(m_Directory.path()), (std::vector<std::string>{"save", "save.bad", "save.bad.1"}));
 
-  saver.Save(loaded.data);
   Store reloaded;
   ASSERT_TRUE(saver.Load(reloaded));
   EXPECT_EQ(reloaded, Store{});
@@ -225,7 +231,7 @@ TEST_P(FailedSave, KeepsThePreviousSave) {
   }
 
   EXPECT_EQ(ReadBytes(SavePath()), previous);
-  EXPECT_FALSE(std::filesystem::exists(m_Directory / "save.tmp"));
+  EXPECT_EQ(Testing::FileNames(m_Directory.path()), std::vector<std::string>{"save"}) << "no temporary file is left";
   Store loaded;
   ASSERT_TRUE(MakeSaver().Load(loaded));
   EXPECT_EQ(loaded, Testing::SampleStore());
@@ -256,18 +262,105 @@ INSTANTIATE_TEST_SUITE_P(
                     "could not be flushed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EncryptedJsonSaverTest, ABadFileThatCannotBeMovedIsLeftInPlace) {
-  // A directory named "save.bad" that is not empty cannot be replaced by a rename.
-  std::filesystem::create_directories(m_Directory / "save.bad" / "keep");
+TEST_F(EncryptedJsonSaverTest, ABadFileThatCannotBeKeptIsLeftInPlace) {
   WriteBytes(SavePath(), "garbage garbage garbage");
-  Saver saver = MakeSaver();
+  FileSystemCalls calls;
+  calls.link = [](const char*, const char*) { errno = EIO; return -1; };
+  Saver saver = MakeSaver(calls);
   host::LogCapture log;
   StartupLoad<Store> loaded = LoadOrReset(saver);
   EXPECT_FALSE(loaded.writeDefaults);
+  EXPECT_NE(loaded.keepUntouched.find("left untouched until the save is reset"), std::string::npos)
+      << loaded.keepUntouched;
   EXPECT_EQ(loaded.data, Store{});
   ASSERT_EQ(log.texts(host::LogLevel::Error).size(), 1u);
-  EXPECT_EQ(log.texts(host::LogLevel::Error)[0].rfind("Failed to load data, resetting", 0), 0u);
+  const std::string line = log.texts(host::LogLevel::Error)[0];
+  EXPECT_EQ(line.rfind("Failed to load data, resetting", 0), 0u) << line;
+  EXPECT_NE(line.find("Input/output error"), std::string::npos) << line;
   EXPECT_EQ(ReadBytes(SavePath()), "garbage garbage garbage");
+  EXPECT_EQ(Testing::FileNames(m_Directory.path()), (std::vector<std::string>{"save"}));
+}
+
+TEST_F(EncryptedJsonSaverTest, ACallerThatMayNotWriteTouchesNoFile) {
+  WriteBytes(SavePath(), "garbage garbage garbage");
+  Saver saver = MakeSaver();
+  host::LogCapture log;
+  StartupLoad<Store> loaded = LoadOrReset(saver, /*mayWrite=*/false);
+  EXPECT_EQ(loaded.data, Store{});
+  EXPECT_FALSE(loaded.keepUntouched.empty());
+  EXPECT_EQ(Testing::FileNames(m_Directory.path()), (std::vector<std::string>{"save"}));
+}
+
+// Names planted in the data directory by someone else are never followed: a link at the old
+// temporary name or at the save itself is replaced, its target left alone.
+TEST_F(EncryptedJsonSaverTest, SavingNeverWritesThroughAPlantedLink) {
+  const std::filesystem::path victim = m_Directory / "victim";
+  WriteBytes(victim, "someone else's file");
+  std::filesystem::create_symlink(victim, m_Directory / "save.tmp");
+  std::filesystem::create_symlink(victim, SavePath());
+
+  Saver saver = MakeSaver();
+  saver.Save(Testing::SampleStore());
+  EXPECT_EQ(ReadBytes(victim), "someone else's file");
+  EXPECT_EQ(std::filesystem::symlink_status(SavePath()).type(), std::filesystem::file_type::regular);
+  EXPECT_EQ(std::filesystem::status(SavePath()).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  Store loaded;
+  ASSERT_TRUE(saver.Load(loaded));
+  EXPECT_EQ(loaded, Testing::SampleStore());
+}
+
+// A save that is not a regular file is refused at once at start-up and kept aside as it is.
+struct SpecialFile {
+  std::string_view name;
+  void (*make)(const std::filesystem::path& save);
+  std::string_view reason;
+  std::filesystem::file_type keptAs;
+};
+
+class SpecialSaveAtStart : public EncryptedJsonSaverTest, public ::testing::WithParamInterface<SpecialFile> {};
+
+TEST_P(SpecialSaveAtStart, IsResetWithABackup) {
+  GetParam().make(SavePath());
+  Saver saver = MakeSaver();
+  host::LogCapture log;
+  StartupLoad<Store> loaded = LoadOrReset(saver);
+  EXPECT_TRUE(loaded.keepUntouched.empty());
+  ASSERT_EQ(log.texts(host::LogLevel::Warning).size(), 1u);
+  EXPECT_NE(log.texts(host::LogLevel::Warning)[0].find(GetParam().reason), std::string::npos)
+      << log.texts(host::LogLevel::Warning)[0];
+  EXPECT_EQ(std::filesystem::symlink_status(m_Directory / "save.bad").type(), GetParam().keptAs);
+  Store reloaded;
+  ASSERT_TRUE(saver.Load(reloaded));
+  EXPECT_EQ(reloaded, Store{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpecialSaveAtStart,
+    ::testing::Values(
+        SpecialFile{"NamedPipe", [](const std::filesystem::path& save) { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); },
+                    "it is a named pipe, not a regular file", std::filesystem::file_type::fifo},
+        SpecialFile{"LinkToAnEndlessDevice",
+                    [](const std::filesystem::path& save) { std::filesystem::create_symlink("/dev/zero", save); },
+                    "it is a character device, not a regular file", std::filesystem::file_type::symlink},
+        SpecialFile{"Directory",
+                    [](const std::filesystem::path& save) { std::filesystem::create_directories(save / "inside"); },
+                    "it is a directory, not a regular file", std::filesystem::file_type::directory},
+        SpecialFile{"TooLarge",
+                    [](const std::filesystem::path& save) { WriteBytes(save, std::string(k_MaxSaveFileBytes + 16, 'x')); },
+                    "larger than 1048576 bytes, the limit for this file", std::filesystem::file_type::regular}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveText, DecodesFromBytesWithoutAFile) {
+  Testing::TempDirectory directory;
+  Saver({directory / "save"}, std::string(k_DeviceIdentifier)).Save(Testing::SampleStore());
+  const std::string bytes = ReadBytes(directory / "save");
+  const std::string text = EncryptedSaveFile::Decrypt(bytes, k_DeviceIdentifier, "memory");
+  EXPECT_EQ(FromJsonText<Store>(text, "memory"), Testing::SampleStore());
+  EXPECT_THROW((void)FromJsonText<Store>("{\"a\":" + std::string(17, '[') + std::string(17, ']') + "}", "memory"),
+               SaveFileError);
+  EXPECT_NO_THROW((void)FromJsonText<Store>("{\"a\":" + std::string(15, '[') + std::string(15, ']') + "}", "memory"))
+      << "16 levels are within the limit";
 }
 
 }  // namespace

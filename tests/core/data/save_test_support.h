@@ -1,9 +1,15 @@
 #pragma once
 // Helpers for tests that write and inspect save files.
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/data/encrypted_json_saver.h"
 #include "core/game/game_data_store.h"
@@ -31,6 +37,38 @@ inline void WriteEncryptedText(const std::filesystem::path& path, std::string_vi
   auto writer = EncryptedSaveFile::OpenWriter(path, {}, deviceIdentifier);
   writer->Write(text);
   writer->Close();
+}
+
+// While it lives, every write to a file fails as on a full disk (EFBIG, through the process's
+// file size limit), whoever runs the test, root included.
+class DiskFull {
+ public:
+  DiskFull() {
+    ::getrlimit(RLIMIT_FSIZE, &m_Saved);
+    m_Handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none = m_Saved;
+    none.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~DiskFull() {
+    ::setrlimit(RLIMIT_FSIZE, &m_Saved);
+    std::signal(SIGXFSZ, m_Handler);
+  }
+  DiskFull(const DiskFull&) = delete;
+  DiskFull& operator=(const DiskFull&) = delete;
+
+ private:
+  rlimit m_Saved{};
+  void (*m_Handler)(int) = nullptr;
+};
+
+// The names in `directory`, sorted, to check that no temporary file was left behind.
+inline std::vector<std::string> FileNames(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 inline Store SampleStore() {

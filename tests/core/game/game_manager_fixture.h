@@ -34,6 +34,10 @@ class GameManagerTest : public testing_support::EngineTest {
     mixer.ExposeParameter("MusicVolume");
     engine->ReplaceActiveScene("Level2");
   }
+  ~GameManagerTest() override {
+    engine.reset();                     // the managers' last saves go to this test's folder
+    host::PlayerPrefs::Load(m_Directory / "prefs.json");  // nothing left for the exit save
+  }
 
   struct Options {
     bool withMixer = true;
@@ -63,9 +67,9 @@ class GameManagerTest : public testing_support::EngineTest {
     EXPECT_TRUE(MakeSaver().Load(store)) << "no save file";
     return store;
   }
-  // Makes every save fail until RestoreSaving: the temporary file's name is taken by a folder.
-  void BreakSaving() const { std::filesystem::create_directories(m_Directory / "save.tmp" / "blocked"); }
-  void RestoreSaving() const { std::filesystem::remove_all(m_Directory / "save.tmp"); }
+  // Makes every save fail until RestoreSaving, as on a full disk.
+  void BreakSaving() { m_DiskFull = std::make_unique<Core::Data::Testing::DiskFull>(); }
+  void RestoreSaving() { m_DiskFull.reset(); }
 
   Core::Data::Testing::TempDirectory m_Directory;
   std::unique_ptr<Core::Game::LevelList> m_StoryLevels = Core::Game::LevelList::FromLevels({
@@ -74,6 +78,7 @@ class GameManagerTest : public testing_support::EngineTest {
       {.id = "3", .name = "Cinder Keep", .sceneName = "Level3"},
   });
   host::AudioMixer mixer;
+  std::unique_ptr<Core::Data::Testing::DiskFull> m_DiskFull;
 };
 
 }  // namespace TowerDefense::Game::Testing

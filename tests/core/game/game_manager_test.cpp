@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
 #include <functional>
+
+#include "core/data/save_file_lock.h"
 
 #include "core/game/complet_level.h"
 #include "game_manager_fixture.h"
@@ -18,6 +24,17 @@ TEST_F(GameManagerTest, FirstStartWritesTheDefaults) {
   EXPECT_EQ(SavedStore(), Store{});
   EXPECT_EQ(manager.GetCurrency(), 100);
   EXPECT_TRUE(log.lines().empty()) << log.texts()[0];
+}
+
+TEST_F(GameManagerTest, TemporaryFilesOfKilledWritersAreClearedAtStart) {
+  MakeSaver().Save(Core::Data::Testing::SampleStore());
+  WriteBytes(m_Directory / "save.tmp-a1B2c3", "half a save");
+  std::filesystem::create_symlink(m_Directory / "save", m_Directory / "save.tmp-zzzzzz");
+  WriteBytes(m_Directory / "save.tmp-notmine", "left alone");
+  CreateManager();
+  EXPECT_EQ(Core::Data::Testing::FileNames(m_Directory.path()),
+            (std::vector<std::string>{"save", "save.lock", "save.tmp-notmine"}));
+  EXPECT_EQ(SavedStore(), Core::Data::Testing::SampleStore()) << "the link was removed, not followed";
 }
 
 TEST_F(GameManagerTest, EveryChangeIsSavedAndReadBackOnTheNextRun) {
@@ -225,6 +242,153 @@ TEST_F(GameManagerTest, CompletLevelInASceneWithoutALevelStoresNothing) {
             std::vector<std::string>{"[GAME] Cannot complete the level of scene Arena. Not in level list"});
   EXPECT_EQ(manager.GetCurrency(), 100);
   EXPECT_EQ(ReadBytes(SavePath()), bytes);
+}
+
+TEST_F(GameManagerTest, GoldSaturatesAtTheLimitsOfAnInt) {
+  Store rich;
+  rich.currency = INT_MAX;
+  MakeSaver().Save(rich);
+  GameManager& manager = CreateManager();
+  manager.AddCurrency(1);
+  EXPECT_EQ(manager.GetCurrency(), INT_MAX);
+  EXPECT_EQ(SavedStore().currency, INT_MAX);
+  manager.SubtractCurrency(INT_MIN);
+  EXPECT_EQ(manager.GetCurrency(), INT_MAX);
+  manager.SubtractCurrency(INT_MAX);
+  manager.SubtractCurrency(INT_MAX);
+  manager.SubtractCurrency(INT_MAX);
+  EXPECT_EQ(manager.GetCurrency(), INT_MIN);
+  EXPECT_EQ(SavedStore().currency, INT_MIN);
+
+  engine->CreateEntity("Finish").AddComponent<Complet_Level>().LevelComplete(INT_MAX);
+  EXPECT_EQ(manager.GetCurrency(), -1) << "INT_MIN plus ten times INT_MAX stars, saturated at INT_MAX";
+}
+
+// What a save holds beyond the range of its field is clamped with a warning naming the file and
+// the field; a whole number written with a decimal point loads as it is.
+TEST_F(GameManagerTest, AnOutOfRangeValueInTheSaveIsClampedWithAWarning) {
+  Core::Data::Testing::WriteEncryptedText(SavePath(), R"({"currency":1e12,"QualityLevel":2.0,"completedLevels":[]})");
+  GameManager& manager = CreateManager();
+  EXPECT_EQ(manager.GetCurrency(), INT_MAX);
+  EXPECT_EQ(manager.GetQualityLevel(), 2);
+  ASSERT_EQ(log.texts(host::LogLevel::Warning).size(), 1u) << ::testing::PrintToString(log.texts());
+  const std::string warning = log.texts(host::LogLevel::Warning)[0];
+  EXPECT_NE(warning.find(SavePath().string()), std::string::npos) << warning;
+  EXPECT_NE(warning.find("field \"currency\""), std::string::npos) << warning;
+  EXPECT_NE(warning.find("clamped to 2147483647"), std::string::npos) << warning;
+  EXPECT_FALSE(std::filesystem::exists(m_Directory / "save.bad")) << "the save was not reset";
+
+  Core::Data::Testing::WriteEncryptedText(SavePath(), R"({"currency":777.0})");
+  engine = std::make_unique<host::Engine>();
+  EXPECT_EQ(CreateManager().GetCurrency(), 777);
+}
+
+TEST_F(GameManagerTest, ARejectedManagerTouchesNoFileEvenWhenTheSaveIsUnreadable) {
+  CreateManager();
+  WriteBytes(SavePath(), "damaged after the first start");
+  CreateManager();
+  Step();
+  EXPECT_EQ(ReadBytes(SavePath()), "damaged after the first start");
+  EXPECT_FALSE(std::filesystem::exists(m_Directory / "save.bad"));
+}
+
+// An unreadable save whose reset failed is never written over: every save says so, until the
+// save is reset.
+TEST_F(GameManagerTest, AnUnreadableSaveThatCouldNotBeKeptIsLeftUntouched) {
+  WriteBytes(SavePath(), "damaged");
+  BreakSaving();
+  GameManager& manager = CreateManager();
+  RestoreSaving();
+  ASSERT_EQ(log.texts(host::LogLevel::Error).size(), 1u);
+  EXPECT_NE(log.texts(host::LogLevel::Error)[0].find("is left untouched until the save is reset"), std::string::npos);
+
+  log.Clear();
+  manager.AddCurrency(5);
+  manager.AddCurrency(5);
+  EXPECT_EQ(manager.GetCurrency(), 110);
+  EXPECT_TRUE(manager.hasUnsavedChanges());
+  const std::vector<std::string> errors = log.texts(host::LogLevel::Error);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[1].rfind("[GAME] The game data was not saved: the unreadable save " + SavePath().string() +
+                                " is left untouched until the save is reset (drakeward save reset)",
+                            0),
+            0u)
+      << errors[1];
+  engine.reset();
+  EXPECT_EQ(ReadBytes(SavePath()), "damaged");
+}
+
+// A second game process on the same data directory is told so and never writes the file.
+TEST_F(GameManagerTest, ASecondProcessIsDetectedAndDoesNotSave) {
+  MakeSaver().Save(Core::Data::Testing::SampleStore());
+  const std::string bytes = ReadBytes(SavePath());
+  int ready[2], release[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(release), 0);
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {  // the first game: holds the lock until told to quit
+    const Core::Data::SaveFileLock lock = Core::Data::SaveFileLock::TryAcquire(SavePath());
+    const char held = lock.held() ? 'y' : 'n';
+    (void)!::write(ready[1], &held, 1);
+    char quit = 0;
+    (void)!::read(release[0], &quit, 1);
+    ::_exit(0);
+  }
+  char held = 0;
+  ASSERT_EQ(::read(ready[0], &held, 1), 1);
+  ASSERT_EQ(held, 'y');
+
+  GameManager& manager = CreateManager();
+  EXPECT_EQ(manager.GetCurrency(), 4321) << "it still reads the progress";
+  ASSERT_EQ(log.texts(host::LogLevel::Error).size(), 1u);
+  EXPECT_NE(log.texts(host::LogLevel::Error)[0].find("another Drakeward process is using the data directory " +
+                                                      m_Directory.path().string()),
+            std::string::npos)
+      << log.texts(host::LogLevel::Error)[0];
+  manager.AddCurrency(1);
+  EXPECT_EQ(ReadBytes(SavePath()), bytes);
+  EXPECT_NE(log.texts(host::LogLevel::Error).back().find("[GAME] The game data was not saved: another Drakeward"),
+            std::string::npos);
+
+  (void)!::write(release[1], "q", 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
+}
+
+TEST_F(GameManagerTest, AMissingMixerParameterIsWarnedAboutOnce) {
+  GameManager& manager = CreateManager({.musicVolumeParameter = "NotExposed"});
+  Step();
+  manager.SetVolumes(0.5f, 0.5f, 0.5f, false);
+  manager.SetVolumes(0.6f, 0.6f, 0.6f, false);
+  EXPECT_EQ(log.texts(host::LogLevel::Warning),
+            std::vector<std::string>{"[GAME] Audio mixer  has no exposed parameter \"NotExposed\""});
+}
+
+// A generated device id that could not be kept would key a save the next start cannot read: no
+// such save is written, and the reason is given.
+TEST_F(GameManagerTest, NoSaveIsWrittenUnderADeviceIdThatCouldNotBeKept) {
+  const std::filesystem::path emptyMachineId = m_Directory / "machine-id";
+  WriteBytes(emptyMachineId, "");
+  host::Application::SetMachineIdFile(emptyMachineId);
+  host::Application::SetDeviceUniqueIdentifier("");
+  {
+    Core::Data::Testing::DiskFull full;
+    EXPECT_FALSE(host::Application::deviceUniqueIdentifier().empty());
+  }
+  EXPECT_NE(host::Application::deviceUniqueIdentifierProblem().find("could not be kept in " +
+                                                                     (m_Directory / "device-id").string()),
+            std::string::npos)
+      << host::Application::deviceUniqueIdentifierProblem();
+  log.Clear();
+  GameManager& manager = CreateManager();
+  EXPECT_FALSE(std::filesystem::exists(SavePath()));
+  EXPECT_TRUE(manager.hasUnsavedChanges());
+  ASSERT_FALSE(log.texts(host::LogLevel::Error).empty());
+  EXPECT_NE(log.texts(host::LogLevel::Error)[0].find("could not be read on the next start"), std::string::npos)
+      << log.texts(host::LogLevel::Error)[0];
+  host::Application::SetMachineIdFile("/etc/machine-id");
 }
 
 }  // namespace
