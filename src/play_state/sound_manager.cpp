@@ -3,6 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "host/audio/audio_clip.h"
+#include "host/audio/audio_source.h"
+
 #include "host/content/type_registry.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"

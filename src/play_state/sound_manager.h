@@ -12,7 +12,6 @@
 
 #include <string_view>
 
-#include "host/audio/audio_source.h"
 #include "host/core/behaviour.h"
 #include "host/core/event.h"
 #include "host/core/ref.h"
@@ -20,7 +19,8 @@
 
 namespace host {
 class TypeRegistry;
-}
+class AudioSource;
+}  // namespace host
 
 namespace Kestrane {
 
