@@ -19,7 +19,8 @@ void Sound::Register(host::TypeRegistry& registry) {
 
 void SoundManager::Awake() {
   if (SoundManager* first = s_Instance.Get(); first && first != this) {
-    host::DestroyImmediate(&entity());
+    // At the end of the frame: the host is still dispatching this Awake on the entity.
+    host::Destroy(&entity());
     return;
   }
   s_Instance = this;
@@ -27,6 +28,7 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Start() {
+  if (Instance() != this) return;  // a second manager on its way out
   // Applies the stored switches to the sources; the stored values do not change, so no event.
   SetMusicOn(!IsMusicOff());
   SetSoundOn(!IsSoundOff());

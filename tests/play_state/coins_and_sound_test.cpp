@@ -74,6 +74,7 @@ TEST_F(CoinManagerTest, TheFirstWalletStays) {
   CoinManager& first = CreateWallet(0);
   host::Ref<host::Entity> second = &engine->CreateEntity("More");
   second.Get()->AddComponent<CoinManager>();
+  Step();
   EXPECT_FALSE(second);
   EXPECT_EQ(CoinManager::Instance(), &first);
 }
