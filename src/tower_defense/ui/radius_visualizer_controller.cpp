@@ -37,7 +37,7 @@ void RadiusVisualizerController::SetupRadiusVisualizers(Towers::Tower* tower, ho
     ring->transform().set_localPosition({0.0f, radiusVisualizerHeight, 0.0f});
     ring->transform().set_localScale(glm::vec3(1.0f) * providers[i]->effectRadius() * 2.0f);
     ring->transform().set_localEulerAngles(localEuler);
-    if (host::Renderer* renderer = ring->GetComponent<host::Renderer>()) renderer->material().set_color(providers[i]->effectColor());
+    if (auto* renderer = ring->GetComponentInChildren<host::Renderer>(true)) renderer->material().set_color(providers[i]->effectColor());
   }
 }
 

@@ -7,6 +7,7 @@
 #include "tower_defense/ui/hud/build_sidebar.h"
 #include "tower_defense/ui/hud/game_speed_control.h"
 #include "tower_defense/ui/hud/game_ui.h"
+#include "tower_defense/ui/hud/level_phase_display.h"
 #include "tower_defense/ui/hud/tower_info_display.h"
 #include "tower_defense/ui/hud/tower_placement_ghost.h"
 #include "tower_defense/ui/hud/tower_spawn_button.h"
@@ -34,6 +35,7 @@ void RegisterTowerDefenseUiTypes(host::TypeRegistry& registry) {
     HUD::BuildSidebar::Register(r);
     HUD::WaveUI::Register(r);  // with CurrencyUI and PlayerBaseHealth
     HUD::GameSpeedControl::Register(r);
+    HUD::LevelPhaseDisplay::Register(r);
     EndGameScreen::Register(r);
     PauseMenu::Register(r);
     MovingCanvas::Register(r);
