@@ -9,7 +9,6 @@
 #include "tower_defense/ui/hud/game_ui.h"
 #include "tower_defense/ui/hud/level_phase_display.h"
 #include "tower_defense/ui/hud/tower_info_display.h"
-#include "tower_defense/ui/hud/tower_placement_ghost.h"
 #include "tower_defense/ui/hud/tower_spawn_button.h"
 #include "tower_defense/ui/hud/tower_ui.h"
 #include "tower_defense/ui/hud/wave_ui.h"
@@ -26,7 +25,6 @@ void RegisterTowerDefenseUiTypes(host::TypeRegistry& registry) {
   registry.EnsureRegistered(reinterpret_cast<const void*>(&RegisterTowerDefenseUiTypes), [](host::TypeRegistry& r) {
     ScorePanel::Register(r);
     HUD::GameUI::Register(r);
-    HUD::TowerPlacementGhost::Register(r);
     RadiusVisualizerController::Register(r);
     HUD::TowerInfoDisplay::Register(r);
     HUD::TowerUI::Register(r);

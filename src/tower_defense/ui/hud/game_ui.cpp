@@ -179,6 +179,7 @@ void GameUI::SetUpGhost(Tower* tower) {
   TowerPlacementGhost& ghost = host::Instantiate(*ghostComponent);
   m_CurrentTower = &ghost;
   ghost.Initialize(tower);
+  SetupRadiusVisualizer(tower, &ghost.transform());
   ghost.Hide();
   if (BuildInfoUI* info = buildInfoUI.Get()) info->Show(tower);
 }

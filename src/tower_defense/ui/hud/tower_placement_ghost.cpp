@@ -11,7 +11,6 @@
 #include "host/render/material.h"
 #include "host/render/mesh_renderer.h"
 #include "tower_defense/towers/tower.h"
-#include "tower_defense/ui/hud/game_ui.h"
 
 namespace TowerDefense::UI::HUD {
 
@@ -50,7 +49,6 @@ void TowerPlacementGhost::Initialize(Towers::Tower* tower) {
   GetComponentsInChildren(renderers, true);
   m_MeshRenderers.assign(renderers.begin(), renderers.end());
   m_Controller = tower;
-  if (GameUI* ui = GameUI::instance()) ui->SetupRadiusVisualizer(tower, &transform());
   m_GhostCollider = GetComponent<host::Collider>();
   m_ValidPos = false;
   m_MoveVel = glm::vec3(0.0f);

@@ -1,7 +1,7 @@
 #pragma once
 // TowerPlacementGhost: the translucent copy of a tower that follows the pointer while a placement
 // is in progress. Made from the tower's ghost template by GameUI and destroyed when the placement
-// ends. Its first move after being shown jumps to the target; later moves glide (critically damped,
+// ends (GameUI shows the tower's range rings on it once it is initialised). Its first move after being shown jumps to the target; later moves glide (critically damped,
 // `dampSpeed` seconds, on unscaled time so it follows the pointer while the game is held).
 
 #include <vector>
