@@ -44,6 +44,8 @@ void SoundManager::PlaySound(Sound& sound, bool isSpecialSound, bool autoScaleVo
                        sound.clip.Get()->name());
     return;
   }
+  // A sound at its cap is dropped here, before a routine is made for it.
+  if (sound.simultaneousPlayCount >= maxSimultaneousSounds) return;
   StartRoutine(CRPlaySound(sound, isSpecialSound, autoScaleVolume, maxVolumeScale));
 }
 
