@@ -1,4 +1,5 @@
 #include "host/content/configured_event.h"
+#include "host/content/type_registry.h"
 
 #include <fmt/format.h>
 

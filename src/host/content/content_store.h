@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "host/content/data_asset.h"
-#include "host/content/type_registry.h"
+#include "host/content/field_codec_fwd.h"
 #include "host/core/engine_system.h"
 #include "host/core/entity.h"
 #include "host/core/errors.h"

@@ -14,13 +14,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/content/field_codec_fwd.h"
 #include "host/core/color.h"
 #include "host/core/ref.h"
 #include "host/core/value.h"
 
 namespace host {
 
-using Json = nlohmann::json;
 struct TypeInfo;
 class Entity;
 
@@ -70,7 +70,7 @@ Json WriteRecord(const void* record, const std::type_info& type);
 void CopyRecord(const void* source, void* target, const std::type_info& type, CloneContext& context);
 
 // The general case is a registered record; the specialisations below cover everything else.
-template <typename T, typename Enable = void>
+template <typename T, typename Enable>
 struct FieldCodec {
   static_assert(std::is_class_v<T>, "no field codec for this type");
   static const char* TypeName() { return "record"; }

@@ -223,3 +223,5 @@ void TypeRegistry::Enum(std::string name, std::initializer_list<std::pair<const 
 }
 
 }  // namespace host
+
+#include "host/content/configured_event_codec.h"
