@@ -15,7 +15,13 @@ void PhysicsWorld::Step(float dt, ContactEvents& events) {
   events.Clear();
   state.primitives.Clear();
   state.sweeps.BeginStep(state);
-  state.world.StepOnce(std::max(dt, 0.0f));  // sweeps run inside, before detection
+  // Bullet's step: detection where everything now stands, the solver, then integration, after which
+  // its tick callback sweeps the fast bodies. A step of no time (or less than Bullet steps) only detects.
+  if (dt > SIMD_EPSILON) {
+    state.world.stepSimulation(dt, 0, dt);
+  } else {
+    state.world.performDiscreteCollisionDetection();
+  }
   state.tracker.Update(state, state.dispatcher, state.sweeps, state.primitives, events);
 }
 

@@ -6,10 +6,13 @@
 // Rules a caller must know:
 // - World space, metres, seconds, kilograms. Poses are world poses; a collider on a body keeps its
 //   offset from the body, taken whenever its pose is set.
-// - Step(dt) first moves the dynamic bodies (gravity, velocity, contact response), then finds the
-//   touching pairs at the new positions and compares them with the previous step's (see
-//   contact_events.h). Poses set between steps (teleports, kinematic moves) count from the next step
-//   and are never swept: only the motion the world itself integrates is checked for tunnelling.
+// - Step(dt) is Bullet's step: it finds the touching pairs where everything stands as the step begins
+//   (poses set since the last step included), lets the solver respond to them, moves the dynamic
+//   bodies (gravity, velocity), sweeps the fast ones, and compares the touching pairs with the
+//   previous step's (see contact_events.h). A dynamic body's own motion is therefore seen touching at
+//   the next step, unless it was fast enough to be swept, which reports the crossing in this one.
+//   Poses set between steps (teleports, kinematic moves) are never swept: only the motion the world
+//   itself integrates is checked for tunnelling.
 // - Pairs where neither collider has a body never touch; colliders of one body never touch each
 //   other; the layer matrix and ignored pairs filter everything else, queries included (queries use a
 //   layer mask instead of the matrix).

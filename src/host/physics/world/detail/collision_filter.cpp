@@ -59,7 +59,8 @@ void FilteringDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispat
     const auto y = static_cast<const LayeredBroadphase::Proxy&>(second).collider;
     if (dispatcher.m_Primitives.Handles(x, y)) {
       // Of needsCollision only the ignore list can change while a pair of two standalone colliders
-      // lives: they never sleep, and a change of layer or body re-inserts their proxies.
+      // lives: one of them always moves with a body and never sleeps (two static colliders never
+      // pair), and a change of layer or body re-inserts their proxies.
       if (!dispatcher.m_State.IsIgnored(x, y)) dispatcher.m_Primitives.Process(x, y);
       return;
     }

@@ -180,7 +180,8 @@ void ContactTracker::Enter(const WorldState& state, std::size_t first, std::size
     events.triggerEnters.push_back(pair);
     return;
   }
-  CollisionEnter enter{pair.a, pair.b, static_cast<std::uint32_t>(events.contacts.size()), 0};
+  CollisionEnter enter{pair.a, pair.b, static_cast<std::uint32_t>(events.contacts.size()), 0,
+                       state.StepStartVelocity(b) - state.StepStartVelocity(a)};
   for (std::size_t i = first; i < last; ++i) AppendContacts(m_Candidates[i], events);
   enter.contactCount = static_cast<std::uint32_t>(events.contacts.size()) - enter.firstContact;
   events.collisionEnters.push_back(enter);

@@ -74,7 +74,7 @@ class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
 
 // Nothing but Bullet's integration runs between BeginStep and Sweep, so the body a start records still
 // stands when it is swept. Both walks ask a few bodies ahead for the memory they will read.
-void SweptContacts::BeginStep(const WorldState& state) {
+void SweptContacts::BeginStep(WorldState& state) {
   constexpr std::size_t k_SlotsAhead = 8;
   constexpr std::size_t k_BodiesAhead = 4;
   const auto& bodies = state.dynamicBodies;
@@ -84,7 +84,9 @@ void SweptContacts::BeginStep(const WorldState& state) {
     if (i + k_BodiesAhead < bodies.size()) {
       host::PrefetchRange(state.bodies[bodies[i + k_BodiesAhead]].rigidBody.get(), 128);
     }
-    btRigidBody* rigidBody = state.bodies[bodies[i]].rigidBody.get();
+    BodySlot& body = state.bodies[bodies[i]];
+    btRigidBody* rigidBody = body.rigidBody.get();
+    body.stepStartVelocity = ToGlm(rigidBody->getLinearVelocity());
     m_Starts.push_back({bodies[i], rigidBody, rigidBody->getWorldTransform()});
   }
 }

@@ -32,8 +32,8 @@ class SweptContacts {
     float fraction = 0.0f;   // how far along the step's motion (0..1)
   };
 
-  // Before the step: remembers where every dynamic body starts.
-  void BeginStep(const WorldState& state);
+  // Before the step: remembers where every dynamic body starts, and its velocity in its BodySlot.
+  void BeginStep(WorldState& state);
   // After the bodies moved: sweeps the bodies that moved far enough and stops them at solid colliders.
   void Sweep(WorldState& state);
   const std::vector<Hit>& hits() const { return m_Hits; }

@@ -27,7 +27,6 @@
 #include "host/physics/world/detail/contact_tracker.h"
 #include "host/physics/world/detail/layered_broadphase.h"
 #include "host/physics/world/detail/primitive_contacts.h"
-#include "host/physics/world/detail/stepping_world.h"
 #include "host/physics/world/detail/swept_contacts.h"
 
 namespace host::physics {
@@ -77,6 +76,7 @@ struct BodySlot {
   btTransform pose = btTransform::getIdentity();  // kinematic bodies; dynamic ones read rigidBody
   glm::vec3 velocity{0.0f};                       // kinematic bodies only: stored, never integrated
   glm::vec3 angularVelocity{0.0f};
+  glm::vec3 stepStartVelocity{0.0f};  // dynamic bodies: the velocity the current step began with
   float mass = 1.0f;
   bool isKinematic = false;
   bool useGravity = true;
@@ -128,6 +128,9 @@ class WorldState {
   // the next detection.
   void DropContacts(btCollisionObject* object);
 
+  // How fast the collider moved as the step began (0 when static).
+  glm::vec3 StepStartVelocity(const ColliderSlot& collider) const;
+
   // Works out BodySlot::onlyCentredSpheres again.
   void UpdateCentredSpheres(std::uint32_t body);
 
@@ -167,7 +170,7 @@ class WorldState {
   LayeredBroadphase broadphase;
   BroadphaseFilter broadphaseFilter;
   btSequentialImpulseConstraintSolver solver;
-  SteppingWorld world;
+  btDiscreteDynamicsWorld world;
 
   SweptContacts sweeps;
   ContactTracker tracker;
