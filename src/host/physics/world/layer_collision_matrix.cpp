@@ -1,3 +1,4 @@
+// Bullet: none.
 #include "host/physics/world/layer_collision_matrix.h"
 
 #include <bit>

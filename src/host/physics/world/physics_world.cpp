@@ -1,8 +1,11 @@
+// Bullet 3.24 internals relied on (detail/bullet_version.h):
+// stepSimulation(dt, 0, dt) takes one step of exactly dt, and none when dt is below SIMD_EPSILON.
 #include "host/physics/world/physics_world.h"
 
 #include <algorithm>
 
 #include "host/physics/world/detail/world_state.h"
+#include "host/physics/world/detail/bullet_version.h"
 
 namespace host::physics {
 

@@ -1,3 +1,4 @@
+// Bullet: none (plain geometry).
 #include "host/physics/world/shape_geometry.h"
 
 #include <glm/common.hpp>

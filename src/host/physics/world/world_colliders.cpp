@@ -1,3 +1,4 @@
+// Bullet: its public interface only.
 // PhysicsWorld: colliders.
 #include <algorithm>
 

@@ -1,3 +1,5 @@
+// Bullet 3.24 internals relied on (detail/bullet_version.h):
+// ray and convex results against a compound name the child hit in m_localShapeInfo->m_triangleIndex.
 // PhysicsWorld: ray, sphere-cast and overlap queries. Bullet's broadphase finds the candidates and its
 // ray and convex casts the hits; the callbacks below apply the query's layer mask and trigger setting
 // per collider (compound children included).
@@ -8,6 +10,7 @@
 #include "host/physics/world/detail/world_state.h"
 #include "host/physics/world/physics_world.h"
 #include "host/physics/world/shape_geometry.h"
+#include "host/physics/world/detail/bullet_version.h"
 
 namespace host::physics {
 namespace {

@@ -1,4 +1,5 @@
 #include "host/physics/world/detail/body_compound.h"
+#include "host/physics/world/detail/bullet_version.h"
 
 #include <algorithm>
 

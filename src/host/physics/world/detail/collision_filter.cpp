@@ -8,6 +8,7 @@
 #include "host/core/prefetch.h"
 #include "host/physics/world/detail/primitive_contacts.h"
 #include "host/physics/world/detail/world_state.h"
+#include "host/physics/world/detail/bullet_version.h"
 
 namespace host::physics {
 namespace {

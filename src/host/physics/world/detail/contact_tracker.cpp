@@ -7,6 +7,7 @@
 
 #include "host/physics/world/detail/primitive_contacts.h"
 #include "host/physics/world/detail/world_state.h"
+#include "host/physics/world/detail/bullet_version.h"
 
 namespace host::physics {
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/physics/world/detail/world_state.h"
+#include "host/physics/world/detail/bullet_version.h"
 
 namespace host::physics {
 

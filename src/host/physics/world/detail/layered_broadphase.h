@@ -1,4 +1,10 @@
 #pragma once
+// Bullet 3.24 internals relied on (bullet_version.h):
+// the calls btCollisionWorld makes on its broadphase and when (createProxy and destroyProxy
+// as objects come and go, setAabb from updateSingleAabb, calculateOverlappingPairs once per detection,
+// rayTest and aabbTest from queries); btHashedOverlappingPairCache's add and remove, overridden here to
+// keep each proxy's partner list; btDbvt's nodes for the query walks.
+//
 // LayeredBroadphase: the world's broadphase, a bounding-volume tree per layer. Bullet's own tree
 // broadphase keeps every moving object in one tree and tests that tree against itself each step, so
 // a crowd of agents that never collide with each other (their layer ignores itself) still costs a

@@ -1,4 +1,5 @@
 #include "host/physics/world/detail/sphere_casts.h"
+#include "host/physics/world/detail/bullet_version.h"
 
 #include <algorithm>
 #include <cmath>

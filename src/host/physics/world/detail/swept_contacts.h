@@ -1,4 +1,8 @@
 #pragma once
+// Bullet 3.24 internals relied on (bullet_version.h):
+// the internal tick callback runs after each step's integration and before the next
+// detection; a convex sweep against a compound names the child hit in m_localShapeInfo->m_triangleIndex.
+//
 // SweptContacts: the anti-tunnelling step. A dynamic body that moved further in one step than a
 // quarter of its thinnest collider could have passed through something between two detections, so
 // right after the bodies move (before contacts are detected) each of its colliders is swept from

@@ -9,6 +9,7 @@
 
 #include "host/physics/world/detail/bullet_memory.h"
 #include "host/physics/world/shape_geometry.h"
+#include "host/physics/world/detail/bullet_version.h"
 
 namespace host::physics {
 namespace {

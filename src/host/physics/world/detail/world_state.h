@@ -1,4 +1,10 @@
 #pragma once
+// Bullet 3.24 internals relied on (bullet_version.h):
+// stepSimulation with no substeps takes exactly one step of dt (detection, islands, solver,
+// integration, then the tick callback); updateAabbs skips sleeping objects unless told to refresh all,
+// and static objects sleep (ISLAND_SLEEPING) as addRigidBody makes them; addRigidBody overwrites a
+// body's gravity; the user indices and shape user pointers are left to their owner.
+//
 // Private to the physics world: the Bullet objects behind a PhysicsWorld and the slots its handles
 // point at. Includes Bullet; never include it from a public header.
 //
