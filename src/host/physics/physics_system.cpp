@@ -103,7 +103,7 @@ void PhysicsSystem::Add(Collider& collider) {
                                          .body = bodyId,
                                          .layer = layer,
                                          .isTrigger = collider.m_IsTrigger,
-                                         .userData = &collider});
+                                         .owner = &collider});
     collider.m_Owner = this;
   }
   collider.m_System = this;
@@ -325,7 +325,7 @@ void PhysicsSystem::WriteBackBodies() {
 // ----- Callbacks
 
 Collider* PhysicsSystem::ColliderOf(physics::ColliderId id) const {
-  return m_World.IsValid(id) ? static_cast<Collider*>(m_World.GetColliderUserData(id)) : nullptr;
+  return m_World.IsValid(id) ? m_World.GetColliderOwner(id) : nullptr;
 }
 
 void PhysicsSystem::Dispatch() {

@@ -18,8 +18,8 @@
 //   layer mask instead of the matrix).
 // - Removing or disabling a collider removes its pairs without exit events. A removed body leaves its
 //   colliders behind as static colliders where they are.
-// - A stale or null handle passed to any operation throws std::invalid_argument; a layer outside
-//   0..31 throws std::out_of_range. Nothing else throws.
+// - A stale or null handle passed to any operation throws host::ArgumentError; a layer outside
+//   0..31 throws host::ArgumentOutOfRangeError. Nothing else throws.
 // - Single-threaded: call everything from one thread.
 
 #include <memory>
@@ -85,8 +85,8 @@ class PhysicsWorld {
   void SetColliderTrigger(ColliderId collider, bool isTrigger);
   bool IsColliderEnabled(ColliderId collider) const;
   void SetColliderEnabled(ColliderId collider, bool enabled);
-  void* GetColliderUserData(ColliderId collider) const;
-  Aabb GetColliderBounds(ColliderId collider) const;
+  host::Collider* GetColliderOwner(ColliderId collider) const;
+  Bounds GetColliderBounds(ColliderId collider) const;
   // The point of the collider nearest to `point` (`point` itself when inside).
   glm::vec3 ClosestPoint(ColliderId collider, const glm::vec3& point) const;
 
@@ -100,7 +100,7 @@ class PhysicsWorld {
 
   // Queries. Colliders are reported when their layer is in `layerMask`; the query's trigger setting
   // decides whether triggers count. A ray starting inside a collider does not report that collider.
-  // maxDistance may be infinite.
+  // maxDistance may be infinite. A hit names the collider by its owner (ColliderDef::owner).
   std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerBits layerMask = k_AllLayers,
                                     TriggerQuery triggers = TriggerQuery::UseWorldDefault) const;
   // Every collider along the ray, nearest first, at most hits.size(); returns how many were written.

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "host/core/errors.h"
 #include "host/physics/world/detail/bullet_memory.h"
 #include "host/physics/world/shape_geometry.h"
 #include "host/physics/world/detail/bullet_version.h"
@@ -26,7 +26,7 @@ void AfterIntegrate(btDynamicsWorld* world, btScalar) {
 }
 
 [[noreturn]] void ThrowStale(const char* operation, const char* what) {
-  throw std::invalid_argument(std::string(operation) + ": the " + what + " handle is null or was removed");
+  throw ArgumentError(std::string(operation) + ": the " + what + " handle is null or was removed", what);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ struct ColliderSlot {
   int layer = 0;
   bool isTrigger = false;
   bool enabled = true;
-  void* userData = nullptr;
+  host::Collider* owner = nullptr;
 
   Placement placement = Placement::Absent;
   int compoundChild = -1;
