@@ -16,6 +16,7 @@
 // of our slabs), never read from memory in front of it. Thread-safe.
 
 #include <cstddef>
+#include <new>
 
 namespace host::physics {
 
@@ -26,5 +27,24 @@ void InstallBulletMemory();
 // takes any block of the C heap too.
 void* AllocateBulletMemory(std::size_t size);
 void FreeBulletMemory(void* memory);
+
+// An allocator for the world's own lists that grow with a crowd (a broadphase proxy's partners): their
+// blocks come from the same free lists, so a list that grows takes the block another list outgrew
+// instead of going to the heap.
+template <class T>
+struct PooledAllocator {
+  using value_type = T;
+  PooledAllocator() = default;
+  template <class U>
+  PooledAllocator(const PooledAllocator<U>&) {}  // NOLINT: allocators convert implicitly
+
+  T* allocate(std::size_t count) {
+    void* block = AllocateBulletMemory(count * sizeof(T));
+    if (block == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(block);
+  }
+  void deallocate(T* block, std::size_t) { FreeBulletMemory(block); }
+  friend bool operator==(const PooledAllocator&, const PooledAllocator&) { return true; }
+};
 
 }  // namespace host::physics

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "host/physics/world/physics_types.h"
+#include "host/physics/world/detail/bullet_memory.h"
 
 namespace host::physics {
 
@@ -59,7 +60,7 @@ class LayeredBroadphase final : public btBroadphaseInterface {
     btDbvtNode* leaf = nullptr;
     int group = 0;
     bool queued = false;           // in m_Moved: its leaf changed since the last pair search
-    std::vector<Proxy*> partners;  // the proxies it has a pair with
+    std::vector<Proxy*, PooledAllocator<Proxy*>> partners;  // the proxies it has a pair with
   };
 
   explicit LayeredBroadphase(const WorldState& state);
