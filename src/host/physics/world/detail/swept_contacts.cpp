@@ -14,8 +14,8 @@ namespace host::physics {
 namespace {
 
 // A body moving less than half its thinnest collider per step cannot pass through anything: its
-// centre stays on the near side of any surface until the step where it touches, so the detection
-// after the step finds the contact and the solver pushes it back the way it came. (What it can miss
+// centre stays on the near side of any surface until the step where it touches, so the next step's
+// detection finds the contact and its solver pushes it back the way it came. (What it can miss
 // is a graze: a thin pole passing the edge of a sphere's path, within the outer eighth of its radius.)
 constexpr btScalar k_SweepFraction = btScalar(0.5);
 // Crossings at the very start of the motion are contacts the solver already knows about.
@@ -73,8 +73,8 @@ class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
 
 }  // namespace
 
-// Nothing but Bullet's integration runs between BeginStep and Sweep, so the body a start records still
-// stands when it is swept. Both walks ask a few bodies ahead for the memory they will read.
+// Only Bullet's step (detection, solver, integration) runs between BeginStep and Sweep, and it adds or
+// removes no body, so the body a start records still stands when it is swept. Both walks ask a few bodies ahead for the memory they will read.
 void SweptContacts::BeginStep(WorldState& state) {
   constexpr std::size_t k_SlotsAhead = 8;
   constexpr std::size_t k_BodiesAhead = 4;

@@ -3,15 +3,15 @@
 // the internal tick callback runs after each step's integration and before the next
 // detection; a convex sweep against a compound names the child hit in m_localShapeInfo->m_triangleIndex.
 //
-// SweptContacts: the anti-tunnelling step. A dynamic body that moved further in one step than a
-// quarter of its thinnest collider could have passed through something between two detections, so
-// right after the bodies move (before contacts are detected) each of its colliders is swept from
-// where it was to where it is:
+// SweptContacts: the anti-tunnelling step. A dynamic body that moved further in one step than half
+// of its thinnest collider could have passed through something between two detections, so right
+// after Bullet moves the bodies (in its tick callback, before the next step detects) each of its
+// colliders is swept from where it was to where it is:
 // - every collider crossed on the way counts as touched in that step (the tracker turns these into
 //   enters; triggers included);
 // - when a solid collider of the body runs into a solid collider, the body is put back where it first
-//   touched it, so the detection that follows finds the contact and the next step's solver responds
-//   to it. Crossings beyond that point are dropped: the body never got there.
+//   touched it, so the next step's detection finds the contact and its solver responds to it.
+//   Crossings beyond that point are dropped: the body never got there.
 // Bullet's own continuous collision does not serve here: it skips compound bodies and triggers.
 // A sphere collider among spheres, capsules and boxes (projectiles among agents and towers) is cast in
 // closed form (sphere_casts.h); any other shape or neighbour is cast by Bullet.

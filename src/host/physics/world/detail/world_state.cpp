@@ -266,8 +266,12 @@ void WorldState::RebuildBody(std::uint32_t body) {
   rigidBody.setAngularFactor(slot.freezeRotation ? 0 : 1);
   rigidBody.updateInertiaTensor();
   rigidBody.setActivationState(DISABLE_DEACTIVATION);
-  const int flags = rigidBody.getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
-  rigidBody.setFlags(slot.useGravity ? flags : flags | BT_DISABLE_WORLD_GRAVITY);
+  int flags = rigidBody.getFlags() & ~(BT_DISABLE_WORLD_GRAVITY | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+  if (!slot.useGravity) flags |= BT_DISABLE_WORLD_GRAVITY;
+  // Bullet's solver works out the gyroscopic term of every body that has the flag (the default); a
+  // body that may not turn keeps no angular velocity for it to act on.
+  if (!slot.freezeRotation) flags |= BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  rigidBody.setFlags(flags);
   world.addRigidBody(&rigidBody, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   rigidBody.setGravity(slot.useGravity ? world.getGravity() : btVector3(0, 0, 0));
   dynamicBodies.push_back(body);
