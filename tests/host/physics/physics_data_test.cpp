@@ -210,8 +210,10 @@ TEST_F(PhysicsDataTest, BoundsAndClosestPointFollowTheTransform) {
 // operation, a layer outside 0..31 an ArgumentOutOfRangeError; neither changes anything.
 TEST_F(PhysicsDataTest, TheWorldRefusesStaleHandlesAndBadLayersWithTheHostsErrors) {
   host::physics::PhysicsWorld& world = host::PhysicsSystem::Of(*engine).world();
-  const host::physics::ColliderId kept = world.AddCollider({.shape = host::physics::SphereShape{}});
-  const host::physics::ColliderId removed = world.AddCollider({.shape = host::physics::SphereShape{}});
+  host::physics::ColliderDef ball;
+  ball.shape = host::physics::SphereShape{};
+  const host::physics::ColliderId kept = world.AddCollider(ball);
+  const host::physics::ColliderId removed = world.AddCollider(ball);
   world.RemoveCollider(removed);
   try {
     world.SetColliderLayer(removed, 3);
