@@ -18,11 +18,17 @@ constexpr float k_MinimumMass = 1e-7f;
 constexpr btScalar k_AngularDamping = btScalar(0.05);
 
 // Bullet's tick callback, after it moved the bodies: fast bodies are swept (and stopped where they
-// would have passed through something solid), then the triggers they carry are placed.
+// would have passed through something solid), then their boxes are brought to where they now are and
+// the triggers they carry are placed. Bullet refreshes boxes only as its next step begins, and queries
+// made before then must find every body where it is.
 void AfterIntegrate(btDynamicsWorld* world, btScalar) {
   auto& state = *static_cast<WorldState*>(world->getWorldUserInfo());
   state.sweeps.Sweep(state);
-  for (const std::uint32_t body : state.dynamicBodies) state.PlaceFollowers(state.bodies[body]);
+  for (const std::uint32_t body : state.dynamicBodies) {
+    BodySlot& slot = state.bodies[body];
+    state.world.updateSingleAabb(slot.rigidBody.get());
+    state.PlaceFollowers(slot);
+  }
 }
 
 [[noreturn]] void ThrowStale(const char* operation, const char* what) {
