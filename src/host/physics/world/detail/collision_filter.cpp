@@ -1,3 +1,4 @@
+// Bullet 3.24 internals relied on: as listed at the top of collision_filter.h.
 #include "host/physics/world/detail/collision_filter.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>

@@ -1,3 +1,4 @@
+// Bullet 3.24 internals relied on: as listed at the top of contact_tracker.h.
 #include "host/physics/world/detail/contact_tracker.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Bullet 3.24 internals relied on: as listed at the top of sphere_casts.h.
 #include "host/physics/world/detail/sphere_casts.h"
 #include "host/physics/world/detail/bullet_version.h"
 

@@ -1,3 +1,4 @@
+// Bullet 3.24 internals relied on: as listed at the top of swept_contacts.h.
 #include "host/physics/world/detail/swept_contacts.h"
 
 #include <glm/geometric.hpp>

@@ -1,3 +1,4 @@
+// Bullet 3.24 internals relied on: as listed at the top of world_state.h.
 #include "host/physics/world/detail/world_state.h"
 
 #include <algorithm>
