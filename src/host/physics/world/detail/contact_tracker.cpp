@@ -1,3 +1,4 @@
+// Bullet 3.24 internals relied on: as listed at the top of contact_tracker.h.
 #include "host/physics/world/detail/contact_tracker.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "host/physics/world/detail/primitive_contacts.h"
 #include "host/physics/world/detail/world_state.h"
+#include "host/physics/world/detail/bullet_version.h"
 
 namespace host::physics {
 namespace {
@@ -180,7 +182,8 @@ void ContactTracker::Enter(const WorldState& state, std::size_t first, std::size
     events.triggerEnters.push_back(pair);
     return;
   }
-  CollisionEnter enter{pair.a, pair.b, static_cast<std::uint32_t>(events.contacts.size()), 0};
+  CollisionEnter enter{pair.a, pair.b, static_cast<std::uint32_t>(events.contacts.size()), 0,
+                       state.StepStartVelocity(b) - state.StepStartVelocity(a)};
   for (std::size_t i = first; i < last; ++i) AppendContacts(m_Candidates[i], events);
   enter.contactCount = static_cast<std::uint32_t>(events.contacts.size()) - enter.firstContact;
   events.collisionEnters.push_back(enter);
