@@ -11,6 +11,7 @@
 #include "host/audio/register_audio_types.h"
 #include "host/content/register_host_types.h"
 #include "host/content/type_registry.h"
+#include "host/creature/register_creature_types.h"
 #include "host/navigation/register_navigation_types.h"
 #include "host/physics/register_physics_types.h"
 #include "host/render/register_render_types.h"
@@ -37,6 +38,7 @@ void RegisterAllTypes() {
   host::RegisterAudioTypes(registry);
   host::RegisterAnimationTypes(registry);
   host::RegisterUiTypes(registry);
+  host::RegisterCreatureTypes(registry);
   Core::Utilities::RegisterCoreUtilitiesTypes(registry);
   Core::Game::RegisterCoreGameTypes(registry);
   Samples::RegisterSampleTypes(registry);
