@@ -7,6 +7,7 @@
 #include "core/game/register_types.h"
 #include "core/health/register_types.h"
 #include "core/utilities/register_types.h"
+#include "game/register_types.h"
 #include "host/animation/register_animation_types.h"
 #include "host/audio/register_audio_types.h"
 #include "host/content/register_host_types.h"
@@ -16,6 +17,7 @@
 #include "host/physics/register_physics_types.h"
 #include "host/render/register_render_types.h"
 #include "host/ui/register_ui_types.h"
+#include "play_state/register_types.h"
 #include "samples/spark_fountain.h"
 #include "tower_defense/affectors/register_types.h"
 #include "tower_defense/economy/loot_drop.h"
@@ -26,6 +28,7 @@
 #include "tower_defense/targetting/register_types.h"
 #include "tower_defense/towers/placement/register_types.h"
 #include "tower_defense/towers/register_types.h"
+#include "tower_defense/ui/register_types.h"
 
 namespace drakeward {
 
@@ -56,6 +59,9 @@ void RegisterAllTypes() {
   TowerDefense::Affectors::RegisterAffectorsTypes(registry);
   TowerDefense::Towers::RegisterTowersTypes(registry);
   TowerDefense::Effects::RegisterEffectsTypes(registry);
+  TowerDefense::UI::RegisterTowerDefenseUiTypes(registry);
+  Kestrane::RegisterPlayStateTypes(registry);
+  RegisterDragonGameTypes(registry);
 }
 
 }  // namespace drakeward

@@ -1,0 +1,25 @@
+#include "game/register_types.h"
+
+#include "core/game/register_types.h"
+#include "game/checkpoints/runtime_sets.h"
+#include "game/checkpoints/star.h"
+#include "game/checkpoints/thing.h"
+#include "game/checkpoints/thing_monitor.h"
+#include "game/checkpoints/timed_events.h"
+#include "game/level_manager_new.h"
+#include "host/content/type_registry.h"
+#include "play_state/register_types.h"
+
+void RegisterDragonGameTypes(host::TypeRegistry& registry) {
+  Kestrane::RegisterPlayStateTypes(registry);
+  Core::Game::RegisterCoreGameTypes(registry);
+  registry.EnsureRegistered(reinterpret_cast<const void*>(&RegisterDragonGameTypes), [](host::TypeRegistry& r) {
+    LevelManagerNew::Register(r);
+    ThingRuntimeSet::Register(r);
+    StarsRuntimeSet::Register(r);
+    Thing::Register(r);
+    Star::Register(r);
+    ThingMonitor::Register(r);
+    TimedEvents::Register(r);
+  });
+}

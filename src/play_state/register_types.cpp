@@ -1,0 +1,22 @@
+#include "play_state/register_types.h"
+
+#include "host/content/register_host_types.h"
+#include "host/content/type_registry.h"
+#include "host/ui/register_ui_types.h"
+#include "play_state/android_back_button_handler.h"
+#include "play_state/character_manager.h"
+#include "play_state/game_manager.h"
+
+namespace Kestrane {
+
+void RegisterPlayStateTypes(host::TypeRegistry& registry) {
+  host::RegisterHostTypes(registry);
+  host::RegisterUiTypes(registry);
+  registry.EnsureRegistered(reinterpret_cast<const void*>(&RegisterPlayStateTypes), [](host::TypeRegistry& r) {
+    GameManager::Register(r);
+    CharacterManager::Register(r);
+    AndroidBackButtonHandler::Register(r);
+  });
+}
+
+}  // namespace Kestrane
