@@ -18,6 +18,7 @@
 #include "host/render/register_render_types.h"
 #include "host/ui/register_ui_types.h"
 #include "play_state/register_types.h"
+#include "game/creature/register_types.h"
 #include "samples/spark_fountain.h"
 #include "tower_defense/affectors/register_types.h"
 #include "tower_defense/economy/loot_drop.h"
@@ -62,6 +63,7 @@ void RegisterAllTypes() {
   TowerDefense::UI::RegisterTowerDefenseUiTypes(registry);
   Kestrane::RegisterPlayStateTypes(registry);
   RegisterDragonGameTypes(registry);
+  RegisterDragonCreatureTypes(registry);
 }
 
 }  // namespace drakeward
