@@ -506,8 +506,8 @@ LEVELS = {
         enemies=[soldier("soldier1", (-8, 0.05, -20)), soldier("soldier2", (10, 0.05, -15)),
                  soldier("soldier3", (0, 0.05, 30), patrol=6), archer("archer1", (-20, 0.05, 25)),
                  enemy_dragon("wyrm1", (20, 0.05, 50))],
-        checkpoints=[((0, 6, -35), 0), ((-25, 10, 0), 30), ((20, 14, 25), -20), ((0, 18, 55), 0)],
-        stars=[(-30, 4, -20), (32, 8, 10), (0, 25, 65)]),
+        checkpoints=[((0, 6, -35), 0), ((-25, 10, 0), 30), ((20, 14, 25), -20), ((0, 18, 50), 0)],
+        stars=[(-30, 4, -20), (32, 8, 10), (0, 30, 48)]),
     "Level2": dict(
         description="Ashen Peaks: grey ridges and ash fields where catapults guard the passes.",
         size=220, time=180, sky=(0.55, 0.55, 0.6), ground=(0.36, 0.35, 0.36), edge=(0.3, 0.3, 0.32),
@@ -520,8 +520,8 @@ LEVELS = {
         enemies=[catapult("catapult1", (-15, 0.05, -5)), catapult("catapult2", (30, 0.05, 20)),
                  soldier("soldier1", (-10, 0.05, -45)), soldier("soldier2", (12, 0.05, -40)),
                  archer("archer1", (0, 0.05, 40)), enemy_dragon("wyrm1", (-30, 0.05, 55), fire="Breath")],
-        checkpoints=[((0, 8, -55), 0), ((-35, 12, -15), 40), ((40, 15, 0), -40), ((10, 20, 45), 0), ((-30, 16, 60), 30)],
-        stars=[(-50, 6, -50), (45, 22, 35), (0, 30, 80)]),
+        checkpoints=[((0, 8, -55), 0), ((-35, 12, -15), 40), ((40, 15, 0), -40), ((10, 20, 45), 0), ((-30, 16, 50), 30)],
+        stars=[(-50, 6, -50), (40, 20, 30), (0, 28, 58)]),
     "Level4": dict(
         description="Frostfang Pass: a snowbound pass below ice spires and a frozen keep.",
         size=220, time=200, sky=(0.7, 0.8, 0.9), ground=(0.88, 0.9, 0.94), edge=(0.75, 0.8, 0.88),

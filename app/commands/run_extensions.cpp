@@ -1,3 +1,4 @@
+#include "commands/run_autopilot.h"
 #include "commands/run_extension.h"
 #include "commands/run_nav_dump.h"
 #include "commands/run_script.h"
@@ -15,6 +16,7 @@ RunExtensions MakeRunExtensions() {
   extensions.push_back(MakeTowerDefenseRunExtension());
   extensions.push_back(MakeTowersRunExtension());
   extensions.push_back(MakeScriptRunExtension());
+  extensions.push_back(MakeAutopilotRunExtension());
   return extensions;
 }
 
