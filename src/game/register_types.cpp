@@ -7,12 +7,15 @@
 #include "game/checkpoints/thing_monitor.h"
 #include "game/checkpoints/timed_events.h"
 #include "game/level_manager_new.h"
+#include "game/my_end_game_screen.h"
 #include "host/content/type_registry.h"
 #include "play_state/register_types.h"
+#include "tower_defense/ui/register_types.h"
 
 void RegisterDragonGameTypes(host::TypeRegistry& registry) {
   Kestrane::RegisterPlayStateTypes(registry);
   Core::Game::RegisterCoreGameTypes(registry);
+  TowerDefense::UI::RegisterTowerDefenseUiTypes(registry);
   registry.EnsureRegistered(reinterpret_cast<const void*>(&RegisterDragonGameTypes), [](host::TypeRegistry& r) {
     LevelManagerNew::Register(r);
     ThingRuntimeSet::Register(r);
@@ -21,5 +24,6 @@ void RegisterDragonGameTypes(host::TypeRegistry& registry) {
     Star::Register(r);
     ThingMonitor::Register(r);
     TimedEvents::Register(r);
+    MyEndGameScreen::Register(r);
   });
 }

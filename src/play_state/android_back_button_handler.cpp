@@ -9,10 +9,15 @@
 
 namespace Kestrane {
 
+void AndroidBackButtonHandler::Awake() {
+  // Closed on creation rather than before the first frame: a Start that deactivates behaviours
+  // still waiting for their own Start in the same frame is not safe in the host.
+  if (host::Entity* window = confirmationWindow.Get()) window->SetActive(false);
+}
+
 void AndroidBackButtonHandler::Start() {
   if (host::Button* yes = yesControl.Get()) yes->onClick.AddListener([this] { ConfirmExit(); });
   if (host::Button* no = noControl.Get()) no->onClick.AddListener([this] { CancelExit(); });
-  if (host::Entity* window = confirmationWindow.Get()) window->SetActive(false);
 }
 
 void AndroidBackButtonHandler::Update() {

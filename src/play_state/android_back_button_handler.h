@@ -46,6 +46,7 @@ class AndroidBackButtonHandler : public host::Behaviour {
   void ConfirmExit();
   void CancelExit();
 
+  void Awake() override;
   void Start() override;
   void Update() override;
 

@@ -93,8 +93,13 @@ host::Routine GameManager::DelayStartGame() {
 
 host::Routine GameManager::CRRestartGame(float delay) {
   co_await host::Seconds(delay);
-  // The load happens at the end of this frame; the reloaded scene's manager then replaces this one.
+  // The load happens at the end of this frame. A manager in the reloaded scene replaces this one,
+  // which ends this routine with it, and plays from its own PrepareGame.
   host::SceneManager::LoadScene(host::SceneManager::GetActiveScene().name());
+  co_await host::NextFrame();
+  // Still here: the reloaded scene brought no manager (this one came from an earlier scene), so
+  // this one prepares the new game and plays it.
+  if (isRestart) PrepareGame();
 }
 
 namespace {

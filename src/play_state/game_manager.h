@@ -11,6 +11,8 @@
 // scene. The reloaded scene's manager replaces this one, and its PrepareGame (before its first
 // frame) consumes isRestart and starts play, so the new scene reaches Playing at the end of its
 // first frame. Routines stop with the manager that runs them, so a replaced manager never acts again.
+// When the reloaded scene has no manager of its own, the surviving manager prepares and plays the
+// new game itself, one frame after the reload.
 //
 // StartGame takes effect at the end of the frame (DelayStartGame); two calls in one frame give one
 // GameStateChanged. GameOver counts every call, also repeated ones.

@@ -3,19 +3,27 @@
 #include "host/content/register_host_types.h"
 #include "host/content/type_registry.h"
 #include "host/ui/register_ui_types.h"
+#include "host/audio/register_audio_types.h"
 #include "play_state/android_back_button_handler.h"
+#include "play_state/app_info.h"
 #include "play_state/character_manager.h"
+#include "play_state/coin_manager.h"
 #include "play_state/game_manager.h"
+#include "play_state/sound_manager.h"
 
 namespace Kestrane {
 
 void RegisterPlayStateTypes(host::TypeRegistry& registry) {
   host::RegisterHostTypes(registry);
   host::RegisterUiTypes(registry);
+  host::RegisterAudioTypes(registry);
   registry.EnsureRegistered(reinterpret_cast<const void*>(&RegisterPlayStateTypes), [](host::TypeRegistry& r) {
     GameManager::Register(r);
     CharacterManager::Register(r);
     AndroidBackButtonHandler::Register(r);
+    CoinManager::Register(r);
+    SoundManager::Register(r);
+    AppInfo::Register(r);
   });
 }
 

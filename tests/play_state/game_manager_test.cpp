@@ -99,6 +99,19 @@ TEST_F(GameManagerTest, ARestartReloadsTheSceneAndPlaysInTheNewOne) {
   EXPECT_EQ(host::SceneManager::GetActiveScene().name(), "PlayState_Restart");
 }
 
+TEST_F(GameManagerTest, ARestartPlaysWhenTheReloadedSceneBringsNoManager) {
+  GameManager& manager = CreatePlayStateManager();  // survives loads, like one from the main menu
+  scenes().LoadSceneNow("PlayState_Level");
+  Step();
+  manager.GameOver();
+  manager.RestartGame(0.2f);
+  StepSeconds(0.3f);
+  EXPECT_EQ(GameManager::Instance(), &manager);
+  EXPECT_EQ(manager.gameState(), GameState::Playing);
+  EXPECT_FALSE(GameManager::isRestart);
+  EXPECT_EQ(stateChanges, (std::vector<std::string>{"GameOver<-Prepare", "Prepare<-GameOver", "Playing<-Prepare"}));
+}
+
 TEST_F(GameManagerTest, AReloadWithoutRestartStaysInPrepare) {
   scenes().LoadSceneNow("PlayState_Restart");
   Step();

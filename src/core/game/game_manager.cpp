@@ -44,10 +44,48 @@ const Core::Game::LevelItem* GameManager::GetLevelForCurrentScene() const {
   return list->GetLevelByScene(host::SceneManager::GetActiveScene().name());
 }
 
+void GameManager::CompleteHuntingLevel(std::string_view levelId, int starsEarned) {
+  if (!InHuntingLevelList(levelId)) {
+    host::Log::Warning("[GAME] Cannot complete hunting level with id = {}. Not in hunting level list", levelId);
+    return;
+  }
+  m_DataStore.CompleteHuntingLevel(levelId, starsEarned);
+  SaveData();
+}
+
+bool GameManager::IsHuntingLevelCompleted(std::string_view levelId) const {
+  if (!InHuntingLevelList(levelId)) {
+    host::Log::Warning("[GAME] Cannot check if hunting level with id = {} is completed. Not in hunting level list",
+                       levelId);
+    return false;
+  }
+  return m_DataStore.IsHuntingLevelCompleted(levelId);
+}
+
+int GameManager::GetStarsForHuntingLevel(std::string_view levelId) const {
+  if (!InHuntingLevelList(levelId)) {
+    host::Log::Warning("[GAME] Cannot check if hunting level with id = {} is completed. Not in hunting level list",
+                       levelId);
+    return 0;
+  }
+  return m_DataStore.GetNumberOfStarForHuntingLevel(levelId);
+}
+
+const Core::Game::LevelItem* GameManager::GetHuntingLevelForCurrentScene() const {
+  const Core::Game::LevelList* list = levelList1.Get();
+  if (!list) return nullptr;
+  return list->GetLevelByScene(host::SceneManager::GetActiveScene().name());
+}
+
 int GameManager::GetLevelForCurrentId() const { return host::PlayerPrefs::GetInt("LevelNumber", 0) + 1; }
 
 bool GameManager::InLevelList(std::string_view levelId) const {
   const Core::Game::LevelList* list = levelList.Get();
+  return list && list->ContainsKey(levelId);
+}
+
+bool GameManager::InHuntingLevelList(std::string_view levelId) const {
+  const Core::Game::LevelList* list = levelList1.Get();
   return list && list->ContainsKey(levelId);
 }
 

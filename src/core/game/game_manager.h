@@ -1,8 +1,9 @@
 #pragma once
 // TowerDefense::Game::GameManager: the game's persistent manager of saved progress (gold, volumes,
 // quality, best stars per story level; see Core::Data::GameManagerBase) and of the level lists.
-// All completion and star bookkeeping refers to `levelList` (the story levels) only; an id that
-// is not in it is logged as a "[GAME]" warning and changes nothing.
+// Story bookkeeping refers to `levelList` only, hunting bookkeeping to `levelList1` only, and the two
+// are stored apart (their ids overlap); an id that is not in its list is logged as a "[GAME]"
+// warning and changes nothing.
 
 #include <string_view>
 
@@ -30,6 +31,13 @@ class GameManager : public Core::Data::GameManagerBase<GameManager, GameDataStor
   int GetStarsForLevel(std::string_view levelId) const;
   // The story level played by the active scene, or null.
   const Core::Game::LevelItem* GetLevelForCurrentScene() const;
+  // The same for the hunting levels, kept apart from the story results.
+  void CompleteHuntingLevel(std::string_view levelId, int starsEarned);
+  bool IsHuntingLevelCompleted(std::string_view levelId) const;
+  int GetStarsForHuntingLevel(std::string_view levelId) const;
+  // The hunting level played by the active scene, or null.
+  const Core::Game::LevelItem* GetHuntingLevelForCurrentScene() const;
+
   // The number of the story level last chosen in the level select: preference "LevelNumber" + 1.
   int GetLevelForCurrentId() const;
 
@@ -41,6 +49,7 @@ class GameManager : public Core::Data::GameManagerBase<GameManager, GameDataStor
 
  private:
   bool InLevelList(std::string_view levelId) const;
+  bool InHuntingLevelList(std::string_view levelId) const;
 };
 
 }  // namespace TowerDefense::Game

@@ -35,5 +35,27 @@ TEST(GameDataStore, ZeroStarsStillCompletesTheLevel) {
   EXPECT_EQ(store.GetNumberOfStarForLevel("4"), 0);
 }
 
+TEST(GameDataStore, HuntingResultsAreKeptApartFromTheStoryResults) {
+  GameDataStore store;
+  store.CompleteLevel("1", 1);
+  store.CompleteHuntingLevel("1", 3);
+  EXPECT_EQ(store.GetNumberOfStarForLevel("1"), 1);
+  EXPECT_EQ(store.GetNumberOfStarForHuntingLevel("1"), 3);
+
+  nlohmann::ordered_json json = store;
+  EXPECT_EQ(json["completedHuntingLevels"], nlohmann::ordered_json::parse(R"([{"id":"1","numberOfStars":3}])"));
+  EXPECT_EQ(json.get<GameDataStore>(), store);
+}
+
+TEST(GameDataStore, AFileWithoutHuntingResultsLoadsWithNoneAndIsWrittenUnchanged) {
+  const auto older = nlohmann::ordered_json::parse(
+      R"({"masterVolume":1.0,"sfxVolume":1.0,"musicVolume":1.0,"currency":100,"QualityLevel":0,)"
+      R"("completedLevels":[{"id":"2","numberOfStars":2}]})");
+  const GameDataStore store = older.get<GameDataStore>();
+  EXPECT_TRUE(store.completedHuntingLevels.empty());
+  EXPECT_EQ(store.GetNumberOfStarForLevel("2"), 2);
+  EXPECT_EQ(nlohmann::ordered_json(store).dump(), older.dump());
+}
+
 }  // namespace
 }  // namespace TowerDefense::Game

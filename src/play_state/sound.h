@@ -1,0 +1,21 @@
+#pragma once
+// Kestrane::Sound: a configured sound — a clip and the number of its copies playing now. The
+// count is per sound, so SoundManager's cap and volume scaling apply to each sound separately.
+
+#include "host/audio/audio_clip.h"
+#include "host/core/ref.h"
+
+namespace host {
+class TypeRegistry;
+}
+
+namespace Kestrane {
+
+struct Sound {
+  static void Register(host::TypeRegistry& registry);
+
+  host::Ref<host::AudioClip> clip;
+  int simultaneousPlayCount = 0;
+};
+
+}  // namespace Kestrane
