@@ -346,6 +346,44 @@ def touch_button(name, text, position, method, size=96, color=(0.15, 0.15, 0.2, 
                                alignment="MiddleCenter")]}
 
 
+def button(name, text, position, calls, color=(0.86, 0.45, 0.16, 1), size=(230, 58), extra=None):
+    components = [rect((0.5, 0), (0.5, 0), (0.5, 0), position, size),
+                  {"type": "Image", "sprite": "RoundedShaded", "imageType": "Sliced", "color": list(color)},
+                  {"type": "Button", "onClick": calls}]
+    if extra:
+        components.append(extra)
+    return {"name": name, "components": components,
+            "children": [label("Label", text, rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0)), 24,
+                               alignment="MiddleCenter")]}
+
+
+def end_screen():
+    stars = [image(f"Star{i}", rect((0.5, 1), (0.5, 1), (0.5, 1), (x, -100), (86, 86)), (1, 0.82, 0.2, 1), sprite="Ring",
+                   id=f"endStar{i}") for i, x in enumerate((-110, 0, 110))]
+    panel = image("Panel", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (640, 470)), (0.08, 0.08, 0.12, 0.92),
+                  sprite="RoundedShaded", children=[
+                      label("Title", "LEVEL COMPLETE!", rect((0, 1), (1, 1), (0.5, 1), (0, -24), (-40, 60)), 38,
+                            alignment="MiddleCenter", id="endTitle"),
+                      {"name": "Score", "components": [rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0)),
+                                                       {"type": "TowerDefense.UI.ScorePanel", "id": "scorePanel",
+                                                        "starImages": [ref(f"endStar{i}") for i in range(3)],
+                                                        "achievedStarSprite": "Star"}],
+                       "children": stars},
+                      label("RewardCaption", "Reward", rect((0.5, 1), (0.5, 1), (1, 1), (-10, -215), (200, 40)), 24,
+                            alignment="MiddleRight"),
+                      label("Reward", "0", rect((0.5, 1), (0.5, 1), (0, 1), (10, -215), (200, 40)), 28, (1, 0.85, 0.25, 1),
+                            id="rewardCoins"),
+                      button("Claim", "Collect gold", (0, 150), [call("endScreen", "GiveReward")], (0.2, 0.6, 0.25, 1)),
+                      button("Restart", "Restart", (-180, 40), [call("endScreen", "RestartLevel")], (0.35, 0.35, 0.45, 1), (200, 58)),
+                      button("Menu", "Main menu", (180, 40), [call("endScreen", "GoToMainMenu")], (0.35, 0.35, 0.45, 1), (200, 58)),
+                      button("Next", "Next level", (0, 40), [call("endScreen", "GoToNextLevel")], size=(140, 58),
+                             extra={"type": "Canvas", "id": "nextLevel"})])
+    return {"name": "EndScreen", "id": "endScreenRoot", "active": False,
+            "components": [rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0)),
+                           {"type": "Image", "id": "endBackground", "sprite": "White", "color": [0, 0, 0, 0.45]}],
+            "children": [panel]}
+
+
 def hud(level_time):
     top_right = lambda y: rect((1, 1), (1, 1), (1, 1), (-20, y), (280, 34))
     return {"name": "Canvas", "components": [{"type": "RectTransform"},
@@ -353,7 +391,8 @@ def hud(level_time):
                                               "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}],
             "children": [
                 {"name": "HUD", "id": "hudRoot", "components": [rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0)),
-                                                                {"type": "CreatureHud", "creature": ref("dragonController"),
+                                                                {"type": "CreatureHud", "id": "hud", "pausePanel": ref("pausePanel"),
+                                                                 "creature": ref("dragonController"),
                                                                  "health": ref("dragonHealth"), "healthFill": ref("healthFill"),
                                                                  "manaFill": ref("manaFill"), "fireModeText": ref("fireModeText")}],
                  "children": [
@@ -372,7 +411,15 @@ def hud(level_time):
                            alignment="MiddleRight"),
                      {"name": "Pause", "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -14), (64, 64)),
                                                       {"type": "Image", "sprite": "Pause", "color": [1, 1, 1, 0.9]},
-                                                      {"type": "Button", "onClick": [call("monitor", "Pause")]}]},
+                                                      {"type": "Button", "onClick": [call("monitor", "Pause"),
+                                                                                     call("hud", "TogglePause")]}]},
+                     image("PausePanel", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (420, 150)), (0.05, 0.05, 0.1, 0.8),
+                           id="pausePanel", children=[
+                               label("Title", "Paused", rect((0, 0), (1, 1), (0.5, 0.5), (0, 20), (0, -40)), 44,
+                                     alignment="MiddleCenter"),
+                               label("Hint", "Press the pause button to play on",
+                                     rect((0, 0), (1, 0), (0.5, 0), (0, 18), (0, 30)), 18, (0.8, 0.8, 0.85, 1),
+                                     alignment="MiddleCenter")]) | {"active": False},
                      # Touch controls: the joystick's knob follows the thumb; the six buttons sit bottom right.
                      image("JoystickBase", rect((0, 0), (0, 0), (0.5, 0.5), (150, 150), (180, 180)), (1, 1, 1, 0.18),
                            sprite="Ring", children=[
@@ -384,7 +431,8 @@ def hud(level_time):
                      touch_button("Melee", "Bite", (-310, 60), "PressMelee", 84),
                      touch_button("Fire", "Fire", (-200, 170), "PressFire", 96, (0.6, 0.2, 0.05, 0.6)),
                      touch_button("FireMode", "Mode", (-310, 170), "PressSwitchFireMode", 72),
-                 ]}]}
+                 ]},
+                end_screen()]}
 
 
 # --- levels -----------------------------------------------------------------------------------------
@@ -422,6 +470,17 @@ def level_scene(spec):
                                                    "fogStartDistance": 90, "fogEndDistance": 320,
                                                    "ambientSkyColor": list(spec.get("ambient", (0.6, 0.65, 0.75)))}]},
         {"name": "PlayState", "components": [{"type": "_Kestrane.GameManager", "targetFrameRate": 60}]},
+        {"name": "GameData", "components": [{"type": "TowerDefense.Game.GameManager",
+                                             "levelList": {"asset": "assets/levels/story_levels.json"},
+                                             "levelList1": {"asset": "assets/levels/hunting_levels.json"}}]},
+        {"name": "EndGame", "components": [{"type": "MyEndGameScreen", "id": "endScreen",
+                                            "EndGameScreen": ref("endScreenRoot"), "StarSet": STAR_SET,
+                                            "endGameMessageText": ref("endTitle"), "scorePanel": ref("scorePanel"),
+                                            "background": ref("endBackground"),
+                                            "winBackgroundColor": [0.1, 0.3, 0.1, 0.5],
+                                            "loseBackgroundColor": [0.35, 0.05, 0.05, 0.55],
+                                            "nextLevelButton": ref("nextLevel"), "RewardedCoins": ref("rewardCoins"),
+                                            "OnEndGameScreenOpen": [call("hudRoot", "SetActive", False)]}]},
         {"name": "Level", "id": "levelRoot",
          "components": [{"type": "LevelManagerNew", "id": "level"},
                         {"type": "ThingMonitor", "id": "monitor", "Set": CHECKPOINT_SET, "StarSet": STAR_SET,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game/game_manager.h"
 #include "core/health/damageable_behaviour.h"
 #include "game/checkpoints/star.h"
 #include "game/checkpoints/thing.h"
@@ -15,9 +16,12 @@
 #include "game/creature/dragon_autopilot.h"
 #include "game/creature/trigger_pickup.h"
 #include "game/level_manager_new.h"
+#include "game/my_end_game_screen.h"
 #include "host/core/engine.h"
 #include "host/core/entity.h"
 #include "host/creature/creature_controller.h"
+#include "host/ui/canvas.h"
+#include "host/ui/text.h"
 #include "play_state/game_manager.h"
 
 namespace drakeward {
@@ -26,6 +30,7 @@ namespace {
 
 constexpr const char* k_LongestRun = "600";   // seconds, when --seconds is not given
 constexpr double k_AfterOutcome = 3.0;         // seconds the run goes on after the outcome
+constexpr double k_ClaimAfter = 1.0;           // seconds after the outcome the pilot collects the reward
 
 class AutopilotRunExtension final : public RunExtension {
  public:
@@ -91,6 +96,7 @@ class AutopilotRunExtension final : public RunExtension {
 
   void AfterFrame(host::Engine& engine) override {
     if (!m_Pilot || !m_Level) return;
+    if (m_OutcomeAt && !m_Claimed && engine.time().unscaledTime >= *m_OutcomeAt + k_ClaimAfter) ClaimReward(engine);
     if (host::CreatureController* dragon = m_Pilot->dragon(); dragon && engine.time().frameCount % 600 == 0) {
       const auto* health = dragon->entity().GetComponent<Core::Health::DamageableBehaviour>();
       Print("Dragon at ({:.0f}, {:.0f}, {:.0f}), health {:.0f}, mana {:.0f}", dragon->transform().position().x,
@@ -132,6 +138,32 @@ class AutopilotRunExtension final : public RunExtension {
     m_Won = won;
     m_OutcomeAt = m_Engine->time().unscaledTime;
     Print("Level {}", won ? "won" : "lost");
+    std::vector<MyEndGameScreen*> screens;
+    m_Engine->FindObjectsOfType(screens);
+    for (MyEndGameScreen* screen : screens) {
+      // The screen opens in the same raise, after this listener when it subscribed later.
+      m_Screen = screen;
+    }
+  }
+
+  // Reports what the end screen shows, then presses its reward button as a player would.
+  void ClaimReward(host::Engine&) {
+    m_Claimed = true;
+    MyEndGameScreen* screen = m_Screen.Get();
+    if (!screen) {
+      Print("No end screen in this scene");
+      return;
+    }
+    const host::Entity* root = screen->EndGameScreen.Get();
+    const host::Text* title = screen->endGameMessageText.Get();
+    const host::Canvas* next = screen->nextLevelButton.Get();
+    Print("End screen {}: \"{}\", {} star(s){}", root && root->activeInHierarchy() ? "open" : "closed",
+          title ? title->text : std::string(), screen->CalculateFinalScore(),
+          next && next->entity().activeInHierarchy() ? ", next level offered" : "");
+    TowerDefense::Game::GameManager* game = TowerDefense::Game::GameManager::instance();
+    const int before = game ? game->GetCurrency() : 0;
+    screen->GiveReward();
+    if (game) Print("Reward collected: {} gold (gold now {})", game->GetCurrency() - before, game->GetCurrency());
   }
 
   bool m_Fly = false;
@@ -142,6 +174,8 @@ class AutopilotRunExtension final : public RunExtension {
   std::optional<host::EventToken> m_GameStateToken;
   std::optional<bool> m_Won;
   std::optional<double> m_OutcomeAt;
+  host::Ref<MyEndGameScreen> m_Screen;
+  bool m_Claimed = false;
 };
 
 }  // namespace

@@ -40,7 +40,9 @@ void CreatureHud::Register(host::TypeRegistry& registry) {
       .Field("health", &CreatureHud::health)
       .Field("healthFill", &CreatureHud::healthFill)
       .Field("manaFill", &CreatureHud::manaFill)
-      .Field("fireModeText", &CreatureHud::fireModeText);
+      .Field("fireModeText", &CreatureHud::fireModeText)
+      .Field("pausePanel", &CreatureHud::pausePanel)
+      .Method("TogglePause", &CreatureHud::TogglePause);
 }
 
 void RegisterDragonCreatureTypes(host::TypeRegistry& registry) {
