@@ -452,6 +452,25 @@ def block(name, position, scale, color, rotation=(0, 0, 0), mesh_kind="Box"):
             "components": [collider, {"type": "MeshRenderer", "mesh": mesh_kind, "color": list(color)}]}
 
 
+def wall(name, position, scale):
+    """An invisible wall at the level's edge; the horizon hills show where the world ends."""
+    return {"name": name, "layer": "Environment", "transform": {"position": list(position), "scale": list(scale)},
+            "components": [{"type": "BoxCollider", "size": [1, 1, 1]}]}
+
+
+def horizon_hills(size, color):
+    hills = []
+    count = 28
+    for k in range(count):
+        a = 2 * math.pi * k / count
+        r = size * 0.62
+        h = 26 + 14 * math.sin(k * 2.7) ** 2
+        shade = 0.85 + 0.15 * math.sin(k * 1.3)
+        hills.append(mesh(f"Hill{k}", "Sphere", [c * shade for c in color],
+                          (round(math.cos(a) * r, 1), 0, round(math.sin(a) * r, 1)), (size * 0.3, h * 2, size * 0.3)))
+    return hills
+
+
 def scenery_mesh(name, kind, color, position, scale, rotation=(0, 0, 0), emission=None):
     return mesh(name, kind, color, position, scale, rotation, emission)
 
@@ -492,13 +511,14 @@ def level_scene(spec):
          "components": [{"type": "BoxCollider", "center": [0, -0.5, 0], "size": [size, 1, size]}],
          "children": [mesh("Floor", "Box", spec["ground"], (0, -0.5, 0), (size, 1, size))] + spec.get("groundDetail", [])},
         {"name": "Bounds", "children": [
-            block("NorthEdge", (0, 20, size / 2 + 1), (size, 40, 2), spec["edge"]),
-            block("SouthEdge", (0, 20, -size / 2 - 1), (size, 40, 2), spec["edge"]),
-            block("EastEdge", (size / 2 + 1, 20, 0), (2, 40, size), spec["edge"]),
-            block("WestEdge", (-size / 2 - 1, 20, 0), (2, 40, size), spec["edge"]),
+            wall("NorthEdge", (0, 30, size / 2 + 1), (size, 60, 2)),
+            wall("SouthEdge", (0, 30, -size / 2 - 1), (size, 60, 2)),
+            wall("EastEdge", (size / 2 + 1, 30, 0), (2, 60, size)),
+            wall("WestEdge", (-size / 2 - 1, 30, 0), (2, 60, size)),
             {"name": "Ceiling", "layer": "Environment", "transform": {"position": [0, 61, 0]},
              "components": [{"type": "BoxCollider", "size": [size, 2, size]}]}]},
         {"name": "Landmarks", "children": spec["landmarks"]},
+        {"name": "Horizon", "children": horizon_hills(size, spec["edge"])},
         player_dragon(spec["start"], spec.get("startYaw", 0)),
         {"name": "Enemies", "children": spec["enemies"]},
         {"name": "Checkpoints", "children": [checkpoint(i + 1, p, y) for i, (p, y) in enumerate(spec["checkpoints"])]},
@@ -524,7 +544,7 @@ def mountains(color, snow, positions):
         out.append({"name": f"Mountain{i}", "layer": "Environment", "transform": {"position": [x, 0, z]},
                     "components": [{"type": "SphereCollider", "center": [0, h * 0.3, 0], "radius": h * 0.45}],
                     "children": [mesh("Rock", "Cone", color, (0, h / 2, 0), (h * 1.3, h, h * 1.3)),
-                                 mesh("Snow", "Cone", snow, (0, h * 0.82, 0), (h * 0.45, h * 0.36, h * 0.45))]})
+                                 mesh("Snow", "Cone", snow, (0, h * 0.8, 0), (h * 0.58, h * 0.42, h * 0.58))]})
     return out
 
 
