@@ -7,6 +7,7 @@
 
 #include "host/core/engine.h"
 #include "host/core/entity.h"
+#include "host/core/time.h"
 #include "host/creature/creature_controller.h"
 
 namespace host {
@@ -25,20 +26,19 @@ void CreatureBrain::Start() {
 
 Transform* CreatureBrain::FindTarget() {
   if (Transform* t = target.Get()) return t;
-  if (Transform* t = m_Target.Get(); t && t->entity().activeInHierarchy()) return t;
-  m_Target = nullptr;
-  if (targetTag.empty()) return nullptr;
+  if (CreatureController* found = m_Target.Get()) return found->entity().activeInHierarchy() ? &found->transform() : nullptr;
   Engine* engine = entity().engine();
-  if (!engine) return nullptr;
-  // Looked up once and kept; a scene has one tagged player.
+  if (targetTag.empty() || !engine || Time::time() < m_NextSearch) return nullptr;
+  // Looked up once and kept (a scene has one tagged player); without one, looked for once a second.
+  m_NextSearch = Time::time() + 1.0f;
   std::vector<CreatureController*> creatures;
   engine->FindObjectsOfType(creatures);
   for (CreatureController* creature : creatures)
     if (creature->entity().CompareTag(targetTag)) {
-      m_Target = &creature->transform();
-      break;
+      m_Target = creature;
+      return &creature->transform();
     }
-  return m_Target.Get();
+  return nullptr;
 }
 
 void CreatureBrain::Steer(CreatureController& creature, CreatureCommands& commands, const glm::vec3& to, float share) {

@@ -23,6 +23,7 @@
 
 namespace host {
 
+class CreatureController;
 class TypeRegistry;
 
 enum class CreatureBrainState : std::uint8_t { Idle, Patrol, Chase, Attack, Return };
@@ -61,7 +62,8 @@ class CreatureBrain : public Behaviour, public ICreatureDriver {
   float m_AttackCooldown = 0.0f;
   float m_BreathLeft = 0.0f;
   bool m_TookOff = false;
-  Ref<Transform> m_Target;
+  Ref<CreatureController> m_Target;  // the tagged creature, found once
+  float m_NextSearch = 0.0f;          // game time of the next search while none is found
   glm::vec3 m_LastTargetPosition{0.0f};
   bool m_HasLastTarget = false;
 };

@@ -63,6 +63,18 @@ void CreatureController::Awake() {
   if (Entity* effect = breathEffect.Get()) effect->SetActive(false);
 }
 
+void CreatureController::Start() {
+  const Entity* original = fireballTemplate.Get();
+  if (!original || !canFire) return;
+  for (int i = 0; i < std::clamp(maxFireballs, 0, k_MaxFireballs); ++i) {
+    Fireball& slot = m_Fireballs[static_cast<std::size_t>(i)];
+    if (slot.visual) continue;
+    Entity& visual = Instantiate(*original, transform().position(), glm::quat(1, 0, 0, 0));
+    visual.SetActive(false);
+    slot.visual = &visual;
+  }
+}
+
 void CreatureController::OnDisable() {
   StopBreath();
   for (Fireball& fireball : m_Fireballs) {
@@ -220,8 +232,9 @@ bool CreatureController::LaunchFireball() {
     onOutOfMana.Invoke();
     return false;
   }
-  auto slot = std::find_if(m_Fireballs.begin(), m_Fireballs.end(), [](const Fireball& f) { return !f.live; });
-  if (slot == m_Fireballs.end()) return false;
+  const auto end = m_Fireballs.begin() + std::clamp(maxFireballs, 0, k_MaxFireballs);
+  auto slot = std::find_if(m_Fireballs.begin(), end, [](const Fireball& f) { return !f.live; });
+  if (slot == end) return false;
   m_Mana -= fireballManaCost;
   m_FireCooldown = fireCooldown;
   m_TimeSinceFire = 0.0f;

@@ -100,6 +100,8 @@ class CreatureController : public Behaviour {
   const std::array<Fireball, k_MaxFireballs>& fireballs() const { return m_Fireballs; }
 
   void Awake() override;
+  // Makes the fireballs' visuals (inactive), so firing never builds entities mid-fight.
+  void Start() override;
   void Update() override;
   void OnDisable() override;
 
@@ -144,6 +146,7 @@ class CreatureController : public Behaviour {
   float fireballRange = 45.0f;
   float fireballRadius = 0.35f;
   float fireCooldown = 0.35f;       // between fireballs
+  int maxFireballs = 3;             // in flight at once (at most k_MaxFireballs)
   LayerMask hitMask = LayerMask::all();  // what attacks may land on
   Ref<Entity> fireballTemplate;    // drawn at each fireball in flight (optional)
   Ref<Entity> breathEffect;        // active while breathing (optional)

@@ -54,6 +54,7 @@ void CreatureController::Register(TypeRegistry& registry) {
       .Field("fireballRange", &CreatureController::fireballRange)
       .Field("fireballRadius", &CreatureController::fireballRadius)
       .Field("fireCooldown", &CreatureController::fireCooldown)
+      .Field("maxFireballs", &CreatureController::maxFireballs)
       .Field("hitMask", &CreatureController::hitMask)
       .Field("fireballTemplate", &CreatureController::fireballTemplate)
       .Field("breathEffect", &CreatureController::breathEffect)
