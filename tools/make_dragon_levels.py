@@ -61,7 +61,8 @@ def health_bar(prefix, damageable, height, width=1.6):
                             "healthBar": ref(prefix + "Fill"), "backgroundBar": ref(prefix + "Back"),
                             "showWhenFull": True}],
             "children": [
-                pivot("Fill", (-half, 0, 0), [mesh("FillBar", "Box", (0.9, 0.12, 0.08), (half, 0, 0), (width, 0.16, 0.05))],
+                pivot("Fill", (-half, 0, 0), [mesh("FillBar", "Box", (0.9, 0.12, 0.08), (half, 0, 0), (width, 0.18, 0.09),
+                                                   emission="assets/dragon/materials/health.json")],
                       id=prefix + "Fill"),
                 pivot("Background", (half, 0, 0), [mesh("BackBar", "Box", (0.15, 0.12, 0.1), (-half, 0, 0), (width, 0.16, 0.05))],
                       id=prefix + "Back")]}
@@ -191,8 +192,8 @@ def soldier(id, position, yaw=180, patrol=4.0, color=(0.25, 0.3, 0.6)):
         mesh("Head", "Sphere", skin, (0, 1.85, 0), (0.32, 0.34, 0.32)),
         mesh("Helmet", "Sphere", steel, (0, 1.95, 0), (0.36, 0.24, 0.36)),
         mesh("Crest", "Box", (0.8, 0.1, 0.1), (0, 2.07, 0), (0.06, 0.12, 0.38)),
-        mesh("Shield", "Cylinder", (0.65, 0.12, 0.1), (-0.38, 1.25, 0.15), (0.55, 0.04, 0.55), (90, 0, 90)),
-        mesh("ShieldBoss", "Sphere", steel, (-0.42, 1.25, 0.15), (0.12, 0.12, 0.12)),
+        mesh("Shield", "Cylinder", (0.65, 0.12, 0.1), (-0.36, 1.2, 0.3), (0.6, 0.04, 0.6), (90, -25, 0)),
+        mesh("ShieldBoss", "Sphere", steel, (-0.38, 1.2, 0.34), (0.14, 0.14, 0.14)),
         arm] + legs, id=id + "Body")
     poser = {"type": "CreaturePoser", "body": ref(id + "Body"), "weaponArm": ref(id + "Arm"),
              "legs": [ref(f"{id}Leg{i}") for i in range(2)], "strideSpeed": 3.0, "strideAngle": 35}
@@ -232,19 +233,24 @@ def catapult(id, position, yaw=180):
 
 
 def archer(id, position, yaw=180):
-    """An archer: a hooded figure with a bow that shoots arrows."""
-    cloak, skin, wood = (0.2, 0.42, 0.2), (0.9, 0.72, 0.58), (0.45, 0.3, 0.15)
-    arm = pivot("BowArm", (-0.35, 1.45, 0.1), [
-        mesh("Arm", "Capsule", cloak, (0, 0, 0.25), (0.14, 0.28, 0.14), (90, 0, 0)),
-        mesh("BowUpper", "Cylinder", wood, (0, 0.35, 0.5), (0.06, 0.4, 0.06), (-15, 0, 0)),
-        mesh("BowLower", "Cylinder", wood, (0, -0.35, 0.5), (0.06, 0.4, 0.06), (15, 0, 0))], id=id + "Arm")
+    """An archer: a hooded bowman in a brown tunic, with a quiver and a tall bow he raises to shoot."""
+    tunic, hood, skin, wood = (0.45, 0.3, 0.5), (0.3, 0.2, 0.35), (0.9, 0.72, 0.58), (0.45, 0.28, 0.12)
+    arm = pivot("BowArm", (-0.36, 1.5, 0.05), [
+        mesh("Arm", "Capsule", tunic, (0, -0.1, 0.25), (0.14, 0.28, 0.14), (70, 0, 0)),
+        mesh("Bow", "Capsule", wood, (0, -0.05, 0.5), (0.07, 0.75, 0.07)),
+        mesh("BowTipUp", "Cone", wood, (0, 0.72, 0.45), (0.1, 0.2, 0.1), (-30, 0, 0)),
+        mesh("BowTipDown", "Cone", wood, (0, -0.82, 0.45), (0.1, 0.2, 0.1), (210, 0, 0)),
+        mesh("String", "Box", (0.9, 0.9, 0.85), (0, -0.05, 0.38), (0.015, 1.4, 0.015))], id=id + "Arm")
     legs = [pivot(f"Leg{i}", (x, 0.85, 0), [mesh("Shin", "Capsule", (0.3, 0.22, 0.12), (0, -0.42, 0), (0.2, 0.42, 0.2))],
                   id=f"{id}Leg{i}") for i, x in enumerate([-0.14, 0.14])]
     body = pivot("Body", (0, 0, 0), [
-        mesh("Cloak", "Cone", cloak, (0, 1.2, 0), (0.75, 1.1, 0.6)),
+        mesh("Tunic", "Capsule", tunic, (0, 1.25, 0), (0.46, 0.42, 0.34)),
+        mesh("Belt", "Box", (0.3, 0.2, 0.1), (0, 0.95, 0), (0.48, 0.08, 0.36)),
         mesh("Head", "Sphere", skin, (0, 1.85, 0), (0.3, 0.32, 0.3)),
-        mesh("Hood", "Cone", cloak, (0, 2.0, -0.03), (0.42, 0.45, 0.42)),
-        mesh("Quiver", "Cylinder", wood, (0.15, 1.5, -0.25), (0.16, 0.35, 0.16), (20, 0, 0)),
+        mesh("Hood", "Sphere", hood, (0, 1.92, -0.05), (0.38, 0.36, 0.38)),
+        mesh("HoodTip", "Cone", hood, (0, 2.05, -0.2), (0.2, 0.35, 0.2), (-50, 0, 0)),
+        mesh("Quiver", "Cylinder", wood, (0.12, 1.45, -0.24), (0.16, 0.32, 0.16), (20, 0, -15)),
+        mesh("Arrows", "Cone", (0.9, 0.9, 0.9), (0.16, 1.85, -0.3), (0.14, 0.2, 0.14), (20, 0, -15)),
         arm] + legs, id=id + "Body")
     poser = {"type": "CreaturePoser", "body": ref(id + "Body"), "weaponArm": ref(id + "Arm"), "weaponSwingAngle": -25,
              "legs": [ref(f"{id}Leg{i}") for i in range(2)], "strideSpeed": 3.0}
@@ -690,6 +696,7 @@ def main():
     write("assets/dragon/materials/energy_veil.json", material((0.4, 0.9, 1, 0.18), (0.1, 0.4, 0.5), True))
     write("assets/dragon/materials/gold.json", material((1, 0.8, 0.15), (0.9, 0.6, 0.05)))
     write("assets/dragon/materials/lava.json", material((1, 0.4, 0.05), (1, 0.35, 0.02)))
+    write("assets/dragon/materials/health.json", material((0.9, 0.12, 0.08), (0.85, 0.1, 0.05)))
     write("templates/dragon/fireball.json", projectile_template("Fireball", [
         mesh("Core", "Sphere", (1, 0.9, 0.5), (0, 0, 0), (0.7, 0.7, 0.7), emission="assets/dragon/materials/fireball_core.json"),
         mesh("Flame", "Sphere", (1, 0.5, 0.1), (0, 0, 0), (1.1, 1.1, 1.1), emission="assets/dragon/materials/flame.json"),
