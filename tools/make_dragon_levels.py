@@ -119,17 +119,20 @@ def dragon_model(prefix, body, belly, wing, horn, eye_material, scale=1.0):
 
 
 def breath_effect(id, position):
+    """A cone of flame: orange tongues that redden and fade as they spread, round a glowing core."""
     return {"name": "Breath", "id": id, "active": True, "transform": {"position": list(position)},
             "components": [{"type": "ParticleSystem",
-                            "main": {"duration": 1, "loop": True, "playOnAwake": True, "startLifetime": 0.45,
-                                     "startLifetimeRandomness": 0.3, "startSpeed": 13, "startSpeedRandomness": 0.3,
-                                     "startSize": 0.5, "startSizeRandomness": 0.4, "startColor": [1, 0.85, 0.3],
-                                     "maxParticles": 300},
-                            "emission": {"rateOverTime": 160},
-                            "shape": {"shapeType": "Cone", "radius": 0.15, "angle": 16},
-                            "lifetime": {"endColor": [0.9, 0.15, 0.02, 0], "endSize": 1.6, "additive": True}}],
-            "children": [mesh("Flame", "Cone", (1, 0.5, 0.1), (0, 0, 2.4), (1.3, 4.2, 1.3), (-90, 0, 0),
-                              emission="assets/dragon/materials/flame.json")]}
+                            "main": {"duration": 1, "loop": True, "playOnAwake": True, "startLifetime": 0.5,
+                                     "startLifetimeRandomness": 0.3, "startSpeed": 12, "startSpeedRandomness": 0.3,
+                                     "startSize": 0.35, "startSizeRandomness": 0.4, "startColor": [1, 0.5, 0.08],
+                                     "maxParticles": 240, "simulationSpace": "World"},
+                            "emission": {"rateOverTime": 110},
+                            "shape": {"shapeType": "Cone", "radius": 0.15, "angle": 14},
+                            "lifetime": {"endColor": [0.7, 0.08, 0.0, 0], "endSize": 1.4, "additive": True}}],
+            "children": [mesh("Flame", "Cone", (1, 0.45, 0.05), (0, 0, 2.2), (1.0, 3.8, 1.0), (-90, 0, 0),
+                              emission="assets/dragon/materials/flame.json"),
+                         mesh("Core", "Cone", (1, 0.85, 0.3), (0, 0, 1.2), (0.45, 2.0, 0.45), (-90, 0, 0),
+                              emission="assets/dragon/materials/fireball_core.json")]}
 
 
 def player_dragon(position, yaw):
