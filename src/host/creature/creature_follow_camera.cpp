@@ -68,21 +68,21 @@ glm::vec3 CreatureFollowCamera::WantedPosition(const glm::vec3& pivot, float* cl
 void CreatureFollowCamera::Place(float sharpness, float dt) {
   Transform* t = target.Get();
   if (!t) return;
+  // The point looked at follows the target smoothly; the camera then stands exactly where the wall
+  // check allows from it, so smoothing can never carry it through a wall.
   const glm::vec3 pivot = t->position() + k_Up * height;
+  m_Pivot = sharpness <= 0.0f ? pivot : glm::mix(m_Pivot, pivot, std::min(1.0f, sharpness * dt));
   float reach = distance;
-  WantedPosition(pivot, &reach);
+  WantedPosition(m_Pivot, &reach);
   // Walls pull the camera in at once; it eases back out when they are gone.
   m_Distance = reach < m_Distance || sharpness <= 0.0f ? reach
                                                        : m_Distance + (reach - m_Distance) * std::min(1.0f, 3.0f * dt);
   const float yaw = glm::radians(m_Yaw);
   const float pitch = glm::radians(m_Pitch);
   const glm::vec3 back{-std::sin(yaw) * std::cos(pitch), std::sin(pitch), -std::cos(yaw) * std::cos(pitch)};
-  const glm::vec3 wanted = pivot + back * m_Distance;
   Transform& self = transform();
-  const glm::vec3 position =
-      sharpness <= 0.0f ? wanted : glm::mix(self.position(), wanted, std::min(1.0f, sharpness * dt));
-  self.set_position(position);
-  if (glm::distance(position, pivot) > 1e-3f) self.LookAt(pivot);
+  self.set_position(m_Pivot + back * m_Distance);
+  self.LookAt(m_Pivot);
 }
 
 void CreatureFollowCamera::LateUpdate() {

@@ -52,6 +52,7 @@ class CreatureFollowCamera : public Behaviour {
   float m_SinceLook = 100.0f;
   bool m_Started = false;
   glm::vec3 m_LastTarget{0.0f};
+  glm::vec3 m_Pivot{0.0f};  // the smoothed point looked at
   float m_Distance = 9.0f;  // the distance used, pulled in by walls and eased back out
 };
 

@@ -53,7 +53,8 @@ class CreatureTest : public testing_support::EngineTest {
                                {"takeOff", &creature.onTakeOff}, {"land", &creature.onLand},
                                {"dodgeLeft", &creature.onDodgeLeft}, {"dodgeRight", &creature.onDodgeRight},
                                {"melee", &creature.onMelee}, {"fire", &creature.onFire},
-                               {"outOfMana", &creature.onOutOfMana}, {"sprint", &creature.onSprint}})
+                               {"outOfMana", &creature.onOutOfMana}, {"sprint", &creature.onSprint},
+                               {"fireMode", &creature.onFireModeChanged}})
       event->AddListener([this, name = std::string(name)] { ++events[name]; });
     creature.hitReported.Subscribe(this, &CreatureTest::OnHit);
     return creature;
