@@ -29,6 +29,7 @@
 #include "tower_defense/targetting/register_types.h"
 #include "tower_defense/towers/placement/register_types.h"
 #include "tower_defense/towers/register_types.h"
+#include "tower_defense/input/register_types.h"
 #include "tower_defense/ui/register_types.h"
 
 namespace drakeward {
@@ -61,6 +62,7 @@ void RegisterAllTypes() {
   TowerDefense::Towers::RegisterTowersTypes(registry);
   TowerDefense::Effects::RegisterEffectsTypes(registry);
   TowerDefense::UI::RegisterTowerDefenseUiTypes(registry);
+  TowerDefense::Input::RegisterTowerDefenseInputTypes(registry);
   Kestrane::RegisterPlayStateTypes(registry);
   RegisterDragonGameTypes(registry);
   RegisterDragonCreatureTypes(registry);

@@ -1,5 +1,6 @@
 #include "commands/run_autopilot.h"
 #include "commands/run_extension.h"
+#include "commands/run_game_ui.h"
 #include "commands/run_nav_dump.h"
 #include "commands/run_script.h"
 #include "commands/run_seed.h"
@@ -15,6 +16,7 @@ RunExtensions MakeRunExtensions() {
   extensions.push_back(MakeNavDumpRunExtension());
   extensions.push_back(MakeTowerDefenseRunExtension());
   extensions.push_back(MakeTowersRunExtension());
+  extensions.push_back(MakeGameUiRunExtension());
   extensions.push_back(MakeScriptRunExtension());
   extensions.push_back(MakeAutopilotRunExtension());
   return extensions;

@@ -85,12 +85,18 @@ void BM_SoundBurst(benchmark::State& state) {
   sounds.coin.clip = &clip;
   entity.SetActive(true);
   engine.Step(k_Frame);
+  const auto playedBefore = sounds.sfxSource.Get()->oneShots().total();
+  bench_support::AllocationScope allocations;
   for (auto _ : state) {
     for (int i = 0; i < 8; ++i) sounds.PlaySound(sounds.coin);
     engine.Step(k_Frame);
   }
-  state.counters["copiesPlaying"] = sounds.coin.simultaneousPlayCount;
-  state.counters["oneShots"] = static_cast<double>(sounds.sfxSource.Get()->oneShots().total());
+  const auto iterations = static_cast<double>(state.iterations());
+  // A copy plays only while fewer than seven are counted, so about 7 per 3 frames get through.
+  state.counters["playedPerFrame"] =
+      static_cast<double>(sounds.sfxSource.Get()->oneShots().total() - playedBefore) / iterations;
+  // Each copy that plays is a routine (one coroutine frame on the heap).
+  state.counters["allocationsPerFrame"] = static_cast<double>(allocations.count()) / iterations;
 }
 BENCHMARK(BM_SoundBurst)->Unit(benchmark::kMicrosecond);
 

@@ -8,6 +8,8 @@
 #include "core/game/level_list.h"
 #include "game/checkpoints/runtime_sets.h"
 #include "game/level_manager_new.h"
+#include "host/audio/audio_clip.h"
+#include "host/audio/audio_source.h"
 #include "host/content/scene_manager.h"
 #include "host/content/type_registry.h"
 #include "host/core/log.h"

@@ -15,15 +15,16 @@
 
 #include <string>
 
-#include "host/audio/audio_clip.h"
-#include "host/audio/audio_source.h"
 #include "host/content/configured_event.h"
+#include "host/core/behaviour.h"
 #include "host/core/color.h"
 #include "host/core/entity.h"
 #include "host/core/ref.h"
 
 namespace host {
 class TypeRegistry;
+class AudioClip;
+class AudioSource;
 class Text;
 class Image;
 class Canvas;

@@ -7,14 +7,17 @@ namespace Kestrane {
 
 void AppInfo::Awake() {
   if (AppInfo* first = s_Instance.Get(); first && first != this) {
-    host::DestroyImmediate(&entity());
+    // At the end of the frame: the host is still dispatching this Awake on the entity.
+    host::Destroy(&entity());
     return;
   }
   s_Instance = this;
   if (host::Engine* engine = entity().engine()) engine->MarkSurviveSceneLoads(entity());
 }
 
-void AppInfo::Start() { APPSTORE_LINK += APPSTORE_ID; }
+void AppInfo::Start() {
+  if (Instance() == this) APPSTORE_LINK += APPSTORE_ID;
+}
 
 void AppInfo::Register(host::TypeRegistry& registry) {
   registry.Type<AppInfo>("_Kestrane.AppInfo")

@@ -8,7 +8,8 @@ namespace Kestrane {
 
 void CharacterManager::Awake() {
   if (CharacterManager* first = s_Instance.Get(); first && first != this) {
-    host::DestroyImmediate(&entity());
+    // At the end of the frame: the host is still dispatching this Awake on the entity.
+    host::Destroy(&entity());
     return;
   }
   s_Instance = this;

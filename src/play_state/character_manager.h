@@ -1,7 +1,8 @@
 #pragma once
 // Kestrane::CharacterManager: the configured character templates of the play-state template and
 // which one is selected (kept in the preferences store under "TORVA_CURRENT_CHARACTER"). The first
-// instance wins: a later one destroys its own entity at once. Its entity survives scene loads.
+// instance wins: a later one destroys its own entity (at the end of the frame) and never becomes
+// Instance. Its entity survives scene loads.
 
 #include <vector>
 

@@ -11,14 +11,17 @@ namespace Kestrane {
 
 void CoinManager::Awake() {
   if (CoinManager* first = s_Instance.Get(); first && first != this) {
-    host::DestroyImmediate(&entity());
+    // At the end of the frame: the host is still dispatching this Awake on the entity.
+    host::Destroy(&entity());
     return;
   }
   s_Instance = this;
   if (host::Engine* engine = entity().engine()) engine->MarkSurviveSceneLoads(entity());
 }
 
-void CoinManager::Start() { Reset(); }
+void CoinManager::Start() {
+  if (Instance() == this) Reset();
+}
 
 void CoinManager::Reset() { _coins = host::PlayerPrefs::GetInt(PPK_COINS, initialCoins); }
 

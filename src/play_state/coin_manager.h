@@ -2,8 +2,8 @@
 // Kestrane::CoinManager: the coin wallet of the play-state template, kept under the preference
 // "TORVA_COINS" (apart from the dragon game's gold in the save file). The balance may go negative
 // (callers check affordability); it saturates at the limits of a 32-bit int instead of wrapping.
-// Writes do not save the preferences store; the host saves it on exit. The first instance wins;
-// its entity survives scene loads.
+// Writes do not save the preferences store; the host saves it on exit. The first instance wins (a
+// later one destroys its entity at the end of the frame); its entity survives scene loads.
 
 #include "host/core/behaviour.h"
 #include "host/core/event.h"

@@ -2,12 +2,12 @@
 // Kestrane::Sound: a configured sound — a clip and the number of its copies playing now. The
 // count is per sound, so SoundManager's cap and volume scaling apply to each sound separately.
 
-#include "host/audio/audio_clip.h"
 #include "host/core/ref.h"
 
 namespace host {
 class TypeRegistry;
-}
+class AudioClip;
+}  // namespace host
 
 namespace Kestrane {
 

@@ -3,6 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "host/audio/audio_clip.h"
+#include "host/audio/audio_source.h"
+
 #include "host/content/type_registry.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"
@@ -16,7 +19,8 @@ void Sound::Register(host::TypeRegistry& registry) {
 
 void SoundManager::Awake() {
   if (SoundManager* first = s_Instance.Get(); first && first != this) {
-    host::DestroyImmediate(&entity());
+    // At the end of the frame: the host is still dispatching this Awake on the entity.
+    host::Destroy(&entity());
     return;
   }
   s_Instance = this;
@@ -24,6 +28,7 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Start() {
+  if (Instance() != this) return;  // a second manager on its way out
   // Applies the stored switches to the sources; the stored values do not change, so no event.
   SetMusicOn(!IsMusicOff());
   SetSoundOn(!IsSoundOff());
@@ -39,6 +44,8 @@ void SoundManager::PlaySound(Sound& sound, bool isSpecialSound, bool autoScaleVo
                        sound.clip.Get()->name());
     return;
   }
+  // A sound at its cap is dropped here, before a routine is made for it.
+  if (sound.simultaneousPlayCount >= maxSimultaneousSounds) return;
   StartRoutine(CRPlaySound(sound, isSpecialSound, autoScaleVolume, maxVolumeScale));
 }
 

@@ -2,7 +2,7 @@
 // Kestrane::SoundManager: one-shot effects with a cap on simultaneous copies per sound and automatic
 // volume scaling, background music, and the player's music and sound switches (preference ints
 // "MusicPreference" and "SoundPreference": 1 on, also when absent; 0 off). The first instance wins
-// (a later one destroys its entity at once); its entity survives scene loads.
+// (a later one destroys its entity at the end of the frame); its entity survives scene loads.
 //
 // PlaySound plays a copy at maxVolumeScale / (copies now playing), up to maxSimultaneousSounds
 // copies; a copy's slot is given back after 0.7 × the clip's length of unscaled time, so sounds
@@ -12,7 +12,6 @@
 
 #include <string_view>
 
-#include "host/audio/audio_source.h"
 #include "host/core/behaviour.h"
 #include "host/core/event.h"
 #include "host/core/ref.h"
@@ -20,7 +19,8 @@
 
 namespace host {
 class TypeRegistry;
-}
+class AudioSource;
+}  // namespace host
 
 namespace Kestrane {
 

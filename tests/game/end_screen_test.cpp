@@ -74,7 +74,7 @@ class EndScreenTest : public TowerDefense::Game::Testing::GameManagerTest {
   std::unique_ptr<StarsRuntimeSet> m_Stars = std::make_unique<StarsRuntimeSet>();
   std::unique_ptr<Core::Game::LevelList> m_HuntingLevels = Core::Game::LevelList::FromLevels(
       {{.id = "1", .name = "Wolf Hollow", .sceneName = "HuntingLevel1", .MinReward = 40, .MaxReward = 45},
-       {.id = "2", .name = "Boar Thicket", .sceneName = "HuntingLevel2"}},
+       {.id = "2", .name = "Boar Thicket", .sceneName = "HuntingLevel2", .MinReward = 50, .MaxReward = 50}},
       "HuntingLevels");
 };
 
@@ -172,6 +172,15 @@ TEST_F(EndScreenTest, AHuntingWinIsStoredApartAndLeavesTheStoryResults) {
   screen.GiveReward();
   EXPECT_GE(game.GetCurrency() - before, 40);
   EXPECT_LE(game.GetCurrency() - before, 44);
+}
+
+TEST_F(EndScreenTest, ARangeWithoutRoomPaysItsMinimum) {
+  MyEndGameScreen& screen = CreateLevel("HuntingLevel2", 0);
+  level->Win();
+  EXPECT_FALSE(NextLevelShown(screen));  // the last hunting level
+  const int before = game.GetCurrency();
+  screen.GiveReward();
+  EXPECT_EQ(game.GetCurrency() - before, 50);
 }
 
 TEST_F(EndScreenTest, TheNextLevelIsChosenAsLevelSelectWouldChooseIt) {

@@ -12,6 +12,8 @@
 #include "host/audio/audio_source.h"
 #include "host/core/time.h"
 #include "host/prefs/player_prefs.h"
+#include "host/platform/application.h"
+#include "play_state/app_info.h"
 #include "play_state/coin_manager.h"
 #include "play_state/sound_manager.h"
 #include "play_state/utilities.h"
@@ -74,6 +76,7 @@ TEST_F(CoinManagerTest, TheFirstWalletStays) {
   CoinManager& first = CreateWallet(0);
   host::Ref<host::Entity> second = &engine->CreateEntity("More");
   second.Get()->AddComponent<CoinManager>();
+  Step();
   EXPECT_FALSE(second);
   EXPECT_EQ(CoinManager::Instance(), &first);
 }
@@ -265,6 +268,54 @@ TEST_F(DateTimeText, AMalformedOrMissingTextReadsAsAbsent) {
     host::PlayerPrefs::SetString("WHEN", text);
     EXPECT_EQ(Utilities::GetTime("WHEN", fallback), fallback) << text;
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> g_Opened;
+
+class AppLinksTest : public testing_support::EngineTest {
+ protected:
+  AppLinksTest() {
+    g_Opened.clear();
+    host::Application::SetUrlOpener([](std::string_view url) {
+      g_Opened.emplace_back(url);
+      return true;
+    });
+    Kestrane::AppInfo& created = engine->CreateEntity("AppInfo").AddComponent<Kestrane::AppInfo>();
+    Step();
+    info = Kestrane::AppInfo::Instance();
+    EXPECT_EQ(info, &created);
+  }
+  ~AppLinksTest() override { host::Application::SetUrlOpener(nullptr); }
+  Kestrane::AppInfo* info = nullptr;
+};
+
+TEST_F(AppLinksTest, PagesOpenThroughTheHostAndUnsafeLinksAreRefused) {
+  info->FACEBOOK_LINK = "https://facebook.com/drakeward";
+  info->TWITTER_LINK = "javascript:alert(1)";
+  Utilities::OpenFacebookPage();
+  Utilities::OpenTwitterPage();
+  EXPECT_EQ(g_Opened, std::vector<std::string>{"https://facebook.com/drakeward"});
+  EXPECT_TRUE(log.Contains("[APP] Not opening \"javascript:alert(1)\": only http(s) links with a host and mailto links "
+                           "are opened"));
+}
+
+TEST_F(AppLinksTest, ContactUsWritesAnEscapedSupportMail) {
+  info->SUPPORT_EMAIL = "help@example.org";
+  info->APP_NAME = "Drakeward";
+  Utilities::ContactUs();
+  ASSERT_EQ(g_Opened.size(), 1u);
+  EXPECT_EQ(g_Opened[0], "mailto:help@example.org?subject=Drakeward%20%5B" +
+                             Utilities::EscapeURL(host::Application::version()) + "%5D%20Support&body=");
+}
+
+TEST_F(AppLinksTest, StorePagesOpenOnlyOnPhones) {
+  Utilities::RateApp();
+  Utilities::ShowMoreGames();
+  EXPECT_TRUE(g_Opened.empty());
 }
 
 }  // namespace

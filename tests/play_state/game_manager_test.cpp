@@ -126,6 +126,7 @@ TEST_F(GameManagerTest, TheFirstCharacterManagerStaysAndTheSelectionIsStored) {
   CharacterManager& first = engine->CreateEntity("Characters").AddComponent<CharacterManager>();
   host::Ref<host::Entity> second = &engine->CreateEntity("More");
   second.Get()->AddComponent<CharacterManager>();
+  Step();
   EXPECT_FALSE(second);
   EXPECT_EQ(CharacterManager::Instance(), &first);
 
