@@ -52,6 +52,26 @@ def call(target, method, argument=None):
     return c
 
 
+# --- sounds -----------------------------------------------------------------------------------------
+
+def sound(id, clip, volume=0.8, spatial=1):
+    return {"name": f"Sound_{id}", "components": [
+        {"type": "AudioSource", "playOnAwake": False, "spatialBlend": spatial, "volume": volume},
+        {"type": "ActionGameFramework.Audio.RandomAudioSource", "id": id,
+         "clips": {"weightedItems": [{"clip": clip, "weight": 1}]}}]}
+
+
+def creature_sounds(prefix, attack_clip):
+    """Attack, hurt and death sounds, and the controller's events that play them."""
+    play = lambda id: [call(id, "PlayRandomClip")]
+    children = [pivot("Sounds", (0, 1, 0), [sound(prefix + "AttackSound", attack_clip, 0.6),
+                                             sound(prefix + "HurtSound", "hit", 0.7),
+                                             sound(prefix + "DeathSound", "explosion", 0.9)])]
+    events = {"onMelee": play(prefix + "AttackSound"), "onFire": play(prefix + "AttackSound"),
+              "onHurt": play(prefix + "HurtSound"), "onDeath": play(prefix + "DeathSound")}
+    return children, events
+
+
 # --- creatures --------------------------------------------------------------------------------------
 
 def health_bar(prefix, damageable, height, width=1.6):
@@ -138,6 +158,7 @@ def breath_effect(id, position):
 def player_dragon(position, yaw):
     model, poser = dragon_model("pd", (0.72, 0.14, 0.1), (0.95, 0.72, 0.38), (0.55, 0.08, 0.08), (0.25, 0.2, 0.18),
                                 "assets/dragon/materials/eye.json")
+    sound_children, sounds_events = creature_sounds("dragon", "shot")
     return {"name": "Dragon", "id": "dragon", "tag": "Player", "layer": "Player",
             "transform": {"position": list(position), "rotation": [0, yaw, 0]},
             "components": [
@@ -152,17 +173,20 @@ def player_dragon(position, yaw):
                  "fireballDamage": 60, "fireballManaCost": 18, "fireballRadius": 0.5, "fireballSpeed": 35,
                  "collisionMask": SOLID, "hitMask": ["Enemies"],
                  "fireballTemplate": {"template": "templates/dragon/fireball.json"},
-                 "breathEffect": ref("dragonBreath")},
+                 "breathEffect": ref("dragonBreath"), **sounds_events},
                 {"type": "ActionGameFramework.Health.Targetable", "id": "dragonHealth",
                  "configuration": {"maxHealth": 400, "startingHealth": 400, "alignment": PLAYER_ALIGNMENT}},
                 {"type": "CreatureCombat", "removeAfterDeath": 0, "onDied": [call("level", "Lose")]},
                 poser],
-            "children": [pivot("Model", (0, 1, 0), [model, pivot("Mouth", (0, 0.9, 1.9), [breath_effect("dragonBreath", (0, 0, 0))])])]}
+            "children": [pivot("Model", (0, 1, 0), [model, pivot("Mouth", (0, 0.9, 1.9), [breath_effect("dragonBreath", (0, 0, 0))])])]
+            + sound_children}
 
 
 def enemy_base(name, id, position, yaw, controller, brain, health, model_children, poser, bar_height, radius=0.5,
-               center=None):
+               center=None, attack_clip="hit"):
     center = center if center is not None else [0, radius, 0]
+    sound_children, sound_events = creature_sounds(id, attack_clip)
+    controller = dict(controller, **sound_events)
     return {"name": name, "id": id, "layer": "Enemies",
             "transform": {"position": list(position), "rotation": [0, yaw, 0]},
             "components": [
@@ -176,7 +200,7 @@ def enemy_base(name, id, position, yaw, controller, brain, health, model_childre
                 {"type": "CreatureCombat", "onSpawned": [call("level", "IncrementNumberOfEnemies")],
                  "onDied": [call("level", "DecrementNumberOfEnemies")]},
                 poser],
-            "children": model_children + [health_bar(id, id + "Health", bar_height)]}
+            "children": model_children + [health_bar(id, id + "Health", bar_height)] + sound_children}
 
 
 def soldier(id, position, yaw=180, patrol=4.0, color=(0.25, 0.3, 0.6)):
@@ -297,7 +321,7 @@ def checkpoint(index, position, yaw=0):
             "transform": {"position": list(position), "rotation": [0, yaw, 0]},
             "components": [{"type": "Thing", "RuntimeSet": CHECKPOINT_SET},
                            {"type": "SphereCollider", "isTrigger": True, "radius": 2.8},
-                           {"type": "TriggerPickup"}],
+                           {"type": "TriggerPickup", "onPickedUp": [call("pickupSound", "PlayRandomClip")]}],
             "children": ring}
 
 
@@ -308,7 +332,8 @@ def star(index, position):
     return {"name": f"Star{index}", "layer": "Pickups", "transform": {"position": list(position), "scale": [1.6, 1.6, 1.6]},
             "components": [{"type": "Star", "RuntimeSet": STAR_SET},
                            {"type": "SphereCollider", "isTrigger": True, "radius": 1.4},
-                           {"type": "TriggerPickup", "spinSpeed": 90}],
+                           {"type": "TriggerPickup", "spinSpeed": 90,
+                            "onPickedUp": [call("pickupSound", "PlayRandomClip")]}],
             "children": points}
 
 
@@ -504,7 +529,8 @@ def level_scene(spec):
         {"name": "EndGame", "components": [{"type": "MyEndGameScreen", "id": "endScreen",
                                             "EndGameScreen": ref("endScreenRoot"), "StarSet": STAR_SET,
                                             "endGameMessageText": ref("endTitle"), "scorePanel": ref("scorePanel"),
-                                            "background": ref("endBackground"),
+                                            "background": ref("endBackground"), "audioSource": ref("endAudio"),
+                                            "victorySound": "win", "defeatSound": "lose",
                                             "winBackgroundColor": [0.1, 0.3, 0.1, 0.5],
                                             "loseBackgroundColor": [0.35, 0.05, 0.05, 0.55],
                                             "nextLevelButton": ref("nextLevel"), "RewardedCoins": ref("rewardCoins"),
@@ -533,6 +559,12 @@ def level_scene(spec):
         {"name": "Checkpoints", "children": [checkpoint(i + 1, p, y) for i, (p, y) in enumerate(spec["checkpoints"])]},
         {"name": "Stars", "children": [star(i + 1, p) for i, p in enumerate(spec["stars"])]},
         {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "PointerInputModule"}]},
+        {"name": "Audio", "children": [
+            sound("pickupSound", "coin", 0.8, 0),
+            {"name": "EndScreenAudio", "components": [{"type": "AudioSource", "id": "endAudio", "playOnAwake": False,
+                                                       "spatialBlend": 0}]},
+            {"name": "Music", "components": [{"type": "AudioSource", "clip": "music_loop", "loop": True,
+                                              "playOnAwake": True, "spatialBlend": 0, "volume": 0.35}]}]},
         hud(spec["time"]),
     ]
     return {"description": spec["description"], "entities": entities}
