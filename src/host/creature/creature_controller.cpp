@@ -98,15 +98,19 @@ void CreatureController::Trigger(const char* animatorTrigger) {
 void CreatureController::Update() {
   const float dt = Time::deltaTime();
   if (dt <= 0.0f) return;
-  if (!m_DriverOverridden && !m_DriverLooked) {
+  if (!m_DriverLooked) {
     m_DriverLooked = true;
     for (const auto& component : entity().components())
       if (auto* driver = dynamic_cast<ICreatureDriver*>(component.get())) {
-        m_Driver = driver;
+        m_OwnDriver = dynamic_cast<Behaviour*>(component.get());
+        m_OwnDriverInterface = driver;
         break;
       }
   }
-  if (m_Driver && !isDead()) m_Driver->Drive(*this, m_Commands, dt);
+  ICreatureDriver* driver = m_Driver;
+  if (!m_DriverOverridden)
+    if (Behaviour* own = m_OwnDriver.Get(); own && own->isActiveAndEnabled()) driver = m_OwnDriverInterface;
+  if (driver && !isDead()) driver->Drive(*this, m_Commands, dt);
 
   m_HurtTime = std::max(0.0f, m_HurtTime - dt);
   m_FireCooldown = std::max(0.0f, m_FireCooldown - dt);

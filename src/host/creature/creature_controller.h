@@ -79,7 +79,8 @@ class CreatureController : public Behaviour {
   glm::vec3 aimDirection() const;
 
   CreatureCommands& commands() { return m_Commands; }
-  // Replaces the driver found on the entity (null goes back to it); the driver must outlive its use.
+  // Replaces the driver found on the entity (null goes back to it); the driver must outlive its use
+  // or be set back to null first. A driver behaviour on the entity drives only while enabled.
   void SetDriver(ICreatureDriver* driver) { m_Driver = driver; m_DriverOverridden = driver != nullptr; }
 
   // Reactions the game calls (the damage adapter).
@@ -194,8 +195,10 @@ class CreatureController : public Behaviour {
   Animator* animator();
 
   CreatureCommands m_Commands;
-  ICreatureDriver* m_Driver = nullptr;
+  ICreatureDriver* m_Driver = nullptr;   // the one set by SetDriver
   bool m_DriverOverridden = false;
+  Ref<Behaviour> m_OwnDriver;            // the driver found on the entity (it drives while enabled)
+  ICreatureDriver* m_OwnDriverInterface = nullptr;  // the same object, used only while m_OwnDriver lives
   bool m_DriverLooked = false;
   Ref<Animator> m_Animator;
   bool m_AnimatorLooked = false;
