@@ -250,6 +250,7 @@ bool CreatureController::LaunchFireball() {
     slot->visual = Instantiate(*original, slot->position, glm::quat(1, 0, 0, 0));
   if (Entity* visual = slot->visual.Get()) {
     visual->transform().set_position(slot->position);
+    visual->transform().set_forward(slot->direction);  // arrows point where they fly
     visual->SetActive(true);
   }
   Trigger("Fire");

@@ -73,6 +73,14 @@ TEST_F(PlayerInputTest, WHeldWalksForwardAndShiftSprints) {
   EXPECT_NEAR(creature.transform().position().z - walked, creature.sprintSpeed, 0.3f);
 }
 
+TEST_F(PlayerInputTest, ADisabledInputDrivesNothing) {
+  host::CreatureController& creature = Player();
+  creature.entity().GetComponent<host::PlayerCreatureInput>()->set_enabled(false);  // as a tutorial step may
+  Feed(InputEvent::Key(KeyCode::W, true));
+  Seconds(0.5f);
+  EXPECT_NEAR(creature.transform().position().z, 0.0f, 1e-3f);
+}
+
 TEST_F(PlayerInputTest, AThumbOnTheLeftIsAJoystickAndASwipeElsewhereDodges) {
   host::CreatureController& creature = Player();
   Feed(InputEvent::Finger(InputEvent::Kind::TouchDown, 1, {200, 200}));
