@@ -35,7 +35,8 @@ constexpr double k_ClaimAfter = 1.0;           // seconds after the outcome the 
 class AutopilotRunExtension final : public RunExtension {
  public:
   void AddOptions(CLI::App& run) override {
-    CLI::Option* seconds = run.get_option_no_throw("--seconds");
+    // Only `run` stops at the outcome; in `play` and `render`, --seconds keeps its own meaning.
+    CLI::Option* seconds = run.get_name() == "run" ? run.get_option_no_throw("--seconds") : nullptr;
     const auto lengthen = [seconds](bool) {
       // The driver's --seconds is read first; a pilot run without it lasts until its outcome.
       if (seconds && seconds->count() == 0) {

@@ -4,7 +4,8 @@
 // manager's state and enemy count, checkpoints passed, stars taken, enemies defeated, the play
 // state and the outcome. The run ends a few seconds after the outcome (so the end screen shows and
 // stores it), and its status is 0 when the outcome is the one the pilot plays for (a win flying,
-// a loss idle). Without --seconds such a run may last up to ten minutes of game time.
+// a loss idle). Without --seconds such a run may last up to ten minutes of game time. In `play` and
+// `render` the same options fly the dragon in the window or before the picture.
 
 #include <memory>
 
