@@ -36,7 +36,8 @@ class AutopilotRunExtension final : public RunExtension {
  public:
   void AddOptions(CLI::App& run) override {
     // Only `run` stops at the outcome; in `play` and `render`, --seconds keeps its own meaning.
-    CLI::Option* seconds = run.get_name() == "run" ? run.get_option_no_throw("--seconds") : nullptr;
+    m_IsRun = run.get_name() == "run";
+    CLI::Option* seconds = m_IsRun ? run.get_option_no_throw("--seconds") : nullptr;
     const auto lengthen = [seconds](bool) {
       // The driver's --seconds is read first; a pilot run without it lasts until its outcome.
       if (seconds && seconds->count() == 0) {
@@ -117,7 +118,7 @@ class AutopilotRunExtension final : public RunExtension {
     if (m_GameStateToken) Kestrane::GameManager::GameStateChanged.Unsubscribe(*m_GameStateToken);
     const bool wanted = m_Won.has_value() && *m_Won == m_Fly;
     Print("Pilot {}: the level was {}", m_Idle ? "idle" : "flying", !m_Won ? "not decided" : *m_Won ? "won" : "lost");
-    return wanted ? 0 : 1;
+    return wanted || !m_IsRun ? 0 : 1;  // a picture or a window session has no outcome to prove
   }
 
  private:
@@ -169,6 +170,7 @@ class AutopilotRunExtension final : public RunExtension {
 
   bool m_Fly = false;
   bool m_Idle = false;
+  bool m_IsRun = false;
   host::Engine* m_Engine = nullptr;
   std::unique_ptr<DragonAutopilot> m_Pilot;
   host::Ref<LevelManagerNew> m_Level;
