@@ -408,9 +408,9 @@ def end_screen():
                       label("Reward", "0", rect((0.5, 1), (0.5, 1), (0, 1), (10, -215), (200, 40)), 28, (1, 0.85, 0.25, 1),
                             id="rewardCoins"),
                       button("Claim", "Collect gold", (0, 150), [call("endScreen", "GiveReward")], (0.2, 0.6, 0.25, 1)),
-                      button("Restart", "Restart", (-180, 40), [call("endScreen", "RestartLevel")], (0.35, 0.35, 0.45, 1), (200, 58)),
-                      button("Menu", "Main menu", (180, 40), [call("endScreen", "GoToMainMenu")], (0.35, 0.35, 0.45, 1), (200, 58)),
-                      button("Next", "Next level", (0, 40), [call("endScreen", "GoToNextLevel")], size=(140, 58),
+                      button("Restart", "Restart", (-195, 40), [call("endScreen", "RestartLevel")], (0.35, 0.35, 0.45, 1), (190, 58)),
+                      button("Menu", "Main menu", (195, 40), [call("endScreen", "GoToMainMenu")], (0.35, 0.35, 0.45, 1), (190, 58)),
+                      button("Next", "Next level", (0, 40), [call("endScreen", "GoToNextLevel")], size=(180, 58),
                              extra={"type": "Canvas", "id": "nextLevel"})])
     return {"name": "EndScreen", "id": "endScreenRoot", "active": False,
             "components": [rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0)),
