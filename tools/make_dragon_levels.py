@@ -290,6 +290,65 @@ def archer(id, position, yaw=180):
                       60, [body], poser, 2.5, radius=0.5, center=[0, 0.9, 0])
 
 
+def beast(id, position, kind="wolf", yaw=180):
+    """A four-legged beast of the hunting grounds: a grey wolf with pointed ears and a bushy tail, or a
+    bristling boar with tusks. Both bite and charge in melee."""
+    wolf = kind == "wolf"
+    fur, dark = ((0.5, 0.5, 0.52), (0.3, 0.3, 0.32)) if wolf else ((0.42, 0.28, 0.18), (0.25, 0.16, 0.1))
+    length, height = (1.3, 0.75) if wolf else (1.5, 0.8)
+    legs = [pivot(f"Leg{i}", (x, height - 0.1, z), [mesh("Leg", "Capsule", dark, (0, -0.3, 0), (0.16, 0.32, 0.16))],
+                  id=f"{id}Leg{i}")
+            for i, (x, z) in enumerate([(-0.22, length * 0.35), (0.22, length * 0.35), (-0.22, -length * 0.35),
+                                        (0.22, -length * 0.35)])]
+    if wolf:
+        head_parts = [mesh("Skull", "Sphere", fur, (0, 0, 0.1), (0.36, 0.34, 0.4)),
+                      mesh("Muzzle", "Box", fur, (0, -0.06, 0.38), (0.18, 0.16, 0.32)),
+                      mesh("Nose", "Sphere", (0.05, 0.05, 0.05), (0, -0.02, 0.55), (0.07, 0.07, 0.07)),
+                      mesh("EarL", "Cone", dark, (-0.1, 0.22, 0.0), (0.1, 0.2, 0.08)),
+                      mesh("EarR", "Cone", dark, (0.1, 0.22, 0.0), (0.1, 0.2, 0.08)),
+                      mesh("EyeL", "Sphere", (1, 0.8, 0.2), (-0.1, 0.06, 0.26), (0.06, 0.06, 0.06),
+                           emission="assets/dragon/materials/eye.json"),
+                      mesh("EyeR", "Sphere", (1, 0.8, 0.2), (0.1, 0.06, 0.26), (0.06, 0.06, 0.06),
+                           emission="assets/dragon/materials/eye.json")]
+        tail_parts = [mesh("Brush", "Capsule", fur, (0, -0.1, -0.35), (0.16, 0.35, 0.16), (-60, 0, 0))]
+        body_parts = [mesh("Chest", "Sphere", fur, (0, height + 0.08, length * 0.25), (0.48, 0.5, 0.7)),
+                      mesh("Flank", "Capsule", fur, (0, height, -0.1), (0.4, 0.55, 0.4), (90, 0, 0))]
+    else:
+        head_parts = [mesh("Skull", "Sphere", fur, (0, -0.05, 0.1), (0.46, 0.42, 0.5)),
+                      mesh("Snout", "Cylinder", (0.6, 0.42, 0.38), (0, -0.1, 0.42), (0.2, 0.12, 0.2), (90, 0, 0)),
+                      mesh("TuskL", "Cone", (0.95, 0.92, 0.85), (-0.12, -0.12, 0.42), (0.06, 0.22, 0.06), (-30, 0, 0)),
+                      mesh("TuskR", "Cone", (0.95, 0.92, 0.85), (0.12, -0.12, 0.42), (0.06, 0.22, 0.06), (-30, 0, 0)),
+                      mesh("EarL", "Cone", dark, (-0.15, 0.18, -0.05), (0.1, 0.16, 0.06), (0, 0, 30)),
+                      mesh("EarR", "Cone", dark, (0.15, 0.18, -0.05), (0.1, 0.16, 0.06), (0, 0, -30))]
+        tail_parts = [mesh("Tail", "Capsule", dark, (0, -0.1, -0.12), (0.05, 0.14, 0.05), (-30, 0, 0))]
+        body_parts = [mesh("Barrel", "Sphere", fur, (0, height + 0.05, 0), (0.75, 0.75, 1.55)),
+                      mesh("Bristles", "Box", dark, (0, height + 0.42, 0.15), (0.12, 0.1, 1.0))]
+    head = pivot("Head", (0, height + 0.22, length * 0.55), head_parts, id=id + "Head")
+    neck = pivot("Neck", (0, 0, 0), [head], id=id + "Neck")
+    tail = pivot("Tail", (0, height + 0.1, -length * 0.5), tail_parts, id=id + "Tail")
+    body = pivot("Body", (0, 0, 0), body_parts + [neck, tail] + legs, id=id + "Body")
+    poser = {"type": "CreaturePoser", "body": ref(id + "Body"), "neck": ref(id + "Neck"), "head": ref(id + "Head"),
+             "tail": ref(id + "Tail"), "legs": [ref(f"{id}Leg{i}") for i in range(4)],
+             "strideSpeed": 4.0, "strideRate": 2.2, "strideAngle": 38}
+    stats = ({"walkSpeed": 6.5, "sprintSpeed": 9, "meleeDamage": 9, "meleeReach": 0.5, "meleeRadius": 0.8}
+             if wolf else {"walkSpeed": 4.5, "sprintSpeed": 7, "meleeDamage": 16, "meleeReach": 0.6, "meleeRadius": 0.9})
+    return enemy_base("Wolf" if wolf else "Boar", id, position, yaw,
+                      dict(stats, canFire=False, turnSpeed=420, meleeDuration=0.6),
+                      {"noticeRange": 18, "giveUpRange": 28, "attackRange": 2.2, "attackInterval": 1.1,
+                       "attack": "Melee", "patrolRadius": 5, "leash": 35},
+                      50 if wolf else 110, [body], poser, 1.9, radius=0.5, center=[0, 0.75, 0])
+
+
+def nest(x, z):
+    """The dragon's nest: a ring of twigs round three speckled eggs."""
+    twigs = [mesh(f"Twig{k}", "Capsule", (0.45, 0.32, 0.18), (math.cos(2 * math.pi * k / 10) * 2.2, 0.35,
+                                                               math.sin(2 * math.pi * k / 10) * 2.2),
+                  (0.3, 1.0, 0.3), (90, -math.degrees(2 * math.pi * k / 10), 0)) for k in range(10)]
+    eggs = [mesh(f"Egg{k}", "Sphere", c, p, (0.7, 0.95, 0.7)) for k, (c, p) in enumerate(
+        [((0.95, 0.85, 0.6), (-0.5, 0.5, 0.2)), ((0.85, 0.4, 0.3), (0.5, 0.5, 0.1)), ((0.95, 0.7, 0.4), (0, 0.5, -0.5))])]
+    return {"name": "Nest", "transform": {"position": [x, 0, z]}, "children": twigs + eggs}
+
+
 def enemy_dragon(id, position, yaw=180, fire="Fireball"):
     model, poser = dragon_model(id, (0.2, 0.32, 0.2), (0.55, 0.6, 0.35), (0.12, 0.22, 0.14), (0.1, 0.1, 0.1),
                                 "assets/dragon/materials/enemy_eye.json", scale=0.85)
@@ -619,7 +678,7 @@ LEVELS = {
         start=(0, 0.05, -60),
         groundDetail=[mesh("River", "Box", (0.2, 0.45, 0.75), (0, 0.02, 10), (200, 0.05, 7)),
                       mesh("Field", "Box", (0.6, 0.55, 0.25), (-40, 0.01, -35), (30, 0.03, 20))],
-        landmarks=[volcano(0, 80, 45)] + [landmark_tree(i, x, z) for i, (x, z) in enumerate(
+        landmarks=[volcano(0, 80, 45), nest(8, -62)] + [landmark_tree(i, x, z) for i, (x, z) in enumerate(
             [(-30, -50), (-36, -44), (30, -40), (38, -48), (-55, 20), (-60, 30), (55, 25), (62, 35), (-20, 45), (25, 50)])] +
         [block(f"RedRock{i}", (x, 1.5, z), (4, 3, 3), (0.55, 0.25, 0.18), (0, r, 0)) for i, (x, z, r) in enumerate(
             [(-12, -25, 20), (15, -20, -30), (-45, -5, 10), (45, -10, 45)])],
@@ -666,8 +725,9 @@ LEVELS = {
             [(-35, -40), (-45, -20), (-50, 10), (-40, 40), (35, -35), (48, -10), (45, 20), (30, 45), (-10, 55), (15, 60),
              (-25, -10), (28, 5)])] + [block("Barn", (0, 3, 25), (10, 6, 8), (0.6, 0.2, 0.15)),
                                        scenery_mesh("BarnRoof", "Cone", (0.35, 0.2, 0.15), (0, 8, 25), (11, 4, 10))],
-        enemies=[soldier("hunter1", (-10, 0.05, -10), color=(0.35, 0.25, 0.15)), soldier("hunter2", (10, 0.05, -5), color=(0.35, 0.25, 0.15)),
-                 archer("archer1", (0, 0.05, 10)), soldier("hunter3", (-5, 0.05, 35), color=(0.35, 0.25, 0.15))],
+        enemies=[beast("wolf1", (-10, 0.05, -10)), beast("wolf2", (-7, 0.05, -13)), beast("wolf3", (10, 0.05, -5)),
+                 beast("wolf4", (13, 0.05, -2)), beast("wolf5", (-5, 0.05, 35)), beast("wolf6", (0, 0.05, 38)),
+                 archer("poacher1", (0, 0.05, 10))],
         checkpoints=[((0, 6, -35), 0), ((-20, 10, 0), 30), ((20, 12, 30), -30)],
         stars=[(-30, 3, -30), (30, 10, -15), (0, 16, 45)]),
     "HuntingLevel2": dict(
@@ -678,15 +738,19 @@ LEVELS = {
             [(-30, -30), (-40, 0), (-35, 30), (30, -30), (40, 5), (35, 35), (0, 50), (-15, 15), (15, -10)])] +
         [block(f"Thorns{i}", (x, 1, z), (6, 2, 6), (0.3, 0.2, 0.1), mesh_kind="Sphere") for i, (x, z) in enumerate(
             [(-15, -20), (20, 15), (-25, 45), (5, 25)])] + [block("Lodge", (25, 2.5, 50), (8, 5, 6), (0.5, 0.35, 0.2))],
-        enemies=[soldier("hunter1", (-10, 0.05, -15), color=(0.4, 0.15, 0.1)), archer("archer1", (15, 0.05, 0)),
-                 catapult("catapult1", (25, 0.05, 40)), archer("archer2", (-20, 0.05, 30)),
-                 enemy_dragon("wyrm1", (0, 0.05, 60))],
+        enemies=[beast("boar1", (-10, 0.05, -15), "boar"), beast("boar2", (15, 0.05, 0), "boar"),
+                 beast("boar3", (20, 0.05, 35), "boar"), beast("boar4", (-20, 0.05, 30), "boar"),
+                 archer("archer1", (25, 0.05, 45)), soldier("hunter1", (-5, 0.05, 50), color=(0.4, 0.15, 0.1))],
         checkpoints=[((0, 7, -35), 0), ((30, 12, -5), -40), ((-25, 14, 20), 30), ((5, 18, 55), 0)],
         stars=[(-40, 4, -40), (40, 15, 20), (-10, 20, 65)]),
     "HuntingLevel3": dict(
-        description="The Drake Moor: a misty moor of standing stones where wild drakes hunt.",
-        size=200, time=160, sky=(0.5, 0.58, 0.62), ground=(0.35, 0.4, 0.3), edge=(0.3, 0.33, 0.28),
+        description="Wyrm Marsh: a foggy marsh of black pools and sunken stones where the wyrms hunt.",
+        size=200, time=160, sky=(0.5, 0.58, 0.6), ground=(0.3, 0.36, 0.24), edge=(0.26, 0.3, 0.24),
         ambient=(0.5, 0.55, 0.6), start=(0, 0.05, -70),
+        groundDetail=[mesh(f"Pool{i}", "Cylinder", (0.15, 0.25, 0.25), (x, 0.02, z), (r, 0.03, r)) for i, (x, z, r) in
+                      enumerate([(-40, -20, 22), (35, -35, 18), (-30, 45, 26), (45, 30, 20), (0, -40, 14)])] +
+                     [mesh(f"Reeds{i}", "Cone", (0.45, 0.5, 0.25), (x, 0.8, z), (1.2, 1.6, 1.2)) for i, (x, z) in
+                      enumerate([(-28, -12), (-50, -28), (24, -30), (42, -42), (-18, 40), (-40, 55), (34, 22), (55, 36)])],
         landmarks=[block(f"Stone{i}", (math.cos(a) * 22, 4, 20 + math.sin(a) * 22), (2.2, 8, 1.4), (0.5, 0.5, 0.52),
                          (0, -math.degrees(a), 0)) for i, a in enumerate([2 * math.pi * k / 9 for k in range(9)])] +
         [scenery_mesh("Altar", "Cylinder", (0.45, 0.45, 0.47), (0, 0.5, 20), (6, 0.5, 6))] +
