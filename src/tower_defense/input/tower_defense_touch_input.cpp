@@ -49,7 +49,6 @@ void TowerDefenseTouchInput::Awake() { HidePanels(); }
 void TowerDefenseTouchInput::OnEnable() {
   TouchInput::OnEnable();
   m_GameUI = GetComponent<GameUI>();
-  m_EnabledFrame = host::Time::frameCount();
   if (GameUI* ui = m_GameUI.Get()) {
     ui->stateChanged.Subscribe(this, &TowerDefenseTouchInput::OnStateChanged);
     ui->ghostBecameValid.Subscribe(this, &TowerDefenseTouchInput::OnGhostBecameValid);
@@ -88,7 +87,7 @@ void TowerDefenseTouchInput::Update() {
           PanWithScreenCoordinates(touch->currentPosition,
                                    panAreaScreenPercentage * static_cast<float>(host::Screen::width()), panSpeed);
   }
-  if (m_EnabledFrame == host::Time::frameCount() || !host::Input::GetKeyDown(host::KeyCode::Escape)) return;
+  if (ui->stateChangedFrame() == host::Time::frameCount() || !host::Input::GetKeyDown(host::KeyCode::Escape)) return;
   if (ui->state() == GameUIState::Building)
     ui->CancelGhostPlacement();
   else if (ui->state() == GameUIState::Normal) {
