@@ -109,7 +109,10 @@ void CreatureController::Update() {
   }
   ICreatureDriver* driver = m_Driver;
   if (!m_DriverOverridden)
-    if (Behaviour* own = m_OwnDriver.Get(); own && own->isActiveAndEnabled()) driver = m_OwnDriverInterface;
+    if (Behaviour* own = m_OwnDriver.Get()) {
+      if (own->isActiveAndEnabled()) driver = m_OwnDriverInterface;
+      else m_Commands = {};  // a switched-off driver lets go of everything it held
+    }
   if (driver && !isDead()) driver->Drive(*this, m_Commands, dt);
 
   m_HurtTime = std::max(0.0f, m_HurtTime - dt);

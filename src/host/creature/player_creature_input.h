@@ -41,6 +41,8 @@ class PlayerCreatureInput : public Behaviour, public ICreatureDriver {
   void PressSwitchFireMode() { m_Pending.switchFireModePressed = true; }
   void DodgeLeft() { m_Pending.dodge = -1; }
   void DodgeRight() { m_Pending.dodge = 1; }
+  // Hands the creature over or back (an end screen or a tutorial step takes the controls away).
+  void SetControlsEnabled(bool enabled) { set_enabled(enabled); }
 
   // The joystick's deflection (−1..1 each way), for drawing its knob.
   glm::vec2 joystick() const { return m_Joystick; }

@@ -100,7 +100,8 @@ void PlayerCreatureInput::Register(TypeRegistry& registry) {
       .Method("PressFire", &PlayerCreatureInput::PressFire)
       .Method("PressSwitchFireMode", &PlayerCreatureInput::PressSwitchFireMode)
       .Method("DodgeLeft", &PlayerCreatureInput::DodgeLeft)
-      .Method("DodgeRight", &PlayerCreatureInput::DodgeRight);
+      .Method("DodgeRight", &PlayerCreatureInput::DodgeRight)
+      .Method("SetControlsEnabled", &PlayerCreatureInput::SetControlsEnabled);
 }
 
 void CreatureBrain::Register(TypeRegistry& registry) {

@@ -73,12 +73,15 @@ TEST_F(PlayerInputTest, WHeldWalksForwardAndShiftSprints) {
   EXPECT_NEAR(creature.transform().position().z - walked, creature.sprintSpeed, 0.3f);
 }
 
-TEST_F(PlayerInputTest, ADisabledInputDrivesNothing) {
+TEST_F(PlayerInputTest, ADisabledInputDrivesNothingAndLetsGoOfWhatItHeld) {
   host::CreatureController& creature = Player();
-  creature.entity().GetComponent<host::PlayerCreatureInput>()->set_enabled(false);  // as a tutorial step may
   Feed(InputEvent::Key(KeyCode::W, true));
   Seconds(0.5f);
-  EXPECT_NEAR(creature.transform().position().z, 0.0f, 1e-3f);
+  const float walked = creature.transform().position().z;
+  EXPECT_GT(walked, 1.0f);
+  creature.entity().GetComponent<host::PlayerCreatureInput>()->SetControlsEnabled(false);  // as an end screen does
+  Seconds(0.5f);
+  EXPECT_NEAR(creature.transform().position().z, walked, 0.1f);
 }
 
 TEST_F(PlayerInputTest, AThumbOnTheLeftIsAJoystickAndASwipeElsewhereDodges) {
