@@ -36,7 +36,6 @@ void TowerDefenseKeyboardMouseInput::Register(host::TypeRegistry& registry) {
 void TowerDefenseKeyboardMouseInput::OnEnable() {
   KeyboardMouseInput::OnEnable();
   m_GameUI = GetComponent<GameUI>();
-  m_EnabledFrame = host::Time::frameCount();
   if (InputController* controller = InputController::instance()) {
     controller->tapped.Subscribe(this, &TowerDefenseKeyboardMouseInput::OnTap);
     controller->mouseMoved.Subscribe(this, &TowerDefenseKeyboardMouseInput::OnMouseMoved);
@@ -56,7 +55,8 @@ void TowerDefenseKeyboardMouseInput::Update() {
   GameUI* ui = m_GameUI.Get();
   if (!ui) return;
   // The Escape that closed the pause menu this frame must not open it again.
-  if (m_EnabledFrame != host::Time::frameCount() && host::Input::GetKeyDown(host::KeyCode::Escape)) HandleEscape();
+  if (ui->stateChangedFrame() != host::Time::frameCount() && host::Input::GetKeyDown(host::KeyCode::Escape))
+    HandleEscape();
   HandleDigitKeys();
 }
 

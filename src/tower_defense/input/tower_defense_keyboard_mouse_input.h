@@ -32,7 +32,6 @@ class TowerDefenseKeyboardMouseInput : public Core::Input::KeyboardMouseInput {
   void StartPlacing(int towerIndex, bool testAffordable);
 
   host::Ref<UI::HUD::GameUI> m_GameUI;
-  std::uint64_t m_EnabledFrame = 0;
 };
 
 }  // namespace TowerDefense::Input

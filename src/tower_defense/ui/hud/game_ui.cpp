@@ -102,7 +102,12 @@ void GameUI::Awake() {
   m_Camera = GetComponent<host::Camera>();
 }
 
-void GameUI::OnEnable() {
+// The level manager may wake after the camera: Start subscribes what OnEnable could not.
+void GameUI::OnEnable() { SubscribeToCurrency(); }
+void GameUI::Start() { SubscribeToCurrency(); }
+
+void GameUI::SubscribeToCurrency() {
+  if (m_CurrencyOwner) return;
   if (Level::LevelManager* level = Level::LevelManager::instance(); level && level->currency()) {
     level->currency()->currencyChanged.Subscribe(this, &GameUI::OnCurrencyChanged);
     m_CurrencyOwner = level;
@@ -137,6 +142,7 @@ void GameUI::SetState(State newState) {
   }
   const State oldState = m_State;
   m_State = newState;
+  m_StateChangedFrame = host::Time::frameCount();
   stateChanged.Raise(oldState, newState);
 }
 

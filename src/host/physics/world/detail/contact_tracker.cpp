@@ -107,8 +107,14 @@ void ContactTracker::Gather(const WorldState& state, const btDispatcher& dispatc
 void ContactTracker::SortCandidates() {
   constexpr std::size_t k_ShortList = 64;
   if (m_Candidates.size() <= k_ShortList) {
-    std::stable_sort(m_Candidates.begin(), m_Candidates.end(),
-                     [](const Candidate& x, const Candidate& y) { return Before(x, y.a, y.b); });
+    // An insertion sort: stable like std::stable_sort, without the buffer that one takes each call.
+    for (std::size_t i = 1; i < m_Candidates.size(); ++i) {
+      Candidate moving = m_Candidates[i];
+      std::size_t j = i;
+      for (; j > 0 && Before(moving, m_Candidates[j - 1].a, m_Candidates[j - 1].b); --j)
+        m_Candidates[j] = m_Candidates[j - 1];
+      m_Candidates[j] = moving;
+    }
     return;
   }
   std::uint32_t largest = 0;
