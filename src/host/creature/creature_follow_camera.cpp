@@ -13,7 +13,7 @@
 namespace host {
 
 namespace {
-constexpr glm::vec3 k_Up{0.0f, 1.0f, 0.0f};
+constexpr glm::vec3 k_CameraUp{0.0f, 1.0f, 0.0f};
 
 float WrapDegrees(float degrees) {
   degrees = std::fmod(degrees + 180.0f, 360.0f);
@@ -70,7 +70,7 @@ void CreatureFollowCamera::Place(float sharpness, float dt) {
   if (!t) return;
   // The point looked at follows the target smoothly; the camera then stands exactly where the wall
   // check allows from it, so smoothing can never carry it through a wall.
-  const glm::vec3 pivot = t->position() + k_Up * height;
+  const glm::vec3 pivot = t->position() + k_CameraUp * height;
   m_Pivot = sharpness <= 0.0f ? pivot : glm::mix(m_Pivot, pivot, std::min(1.0f, sharpness * dt));
   float reach = distance;
   WantedPosition(m_Pivot, &reach);
