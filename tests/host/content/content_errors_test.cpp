@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
 
 #include "host/content/content_store.h"
@@ -12,6 +11,7 @@
 #include "host/core/behaviour.h"
 #include "host/core/errors.h"
 #include "host/core/ref.h"
+#include "support/content_folder.h"
 #include "support/engine_fixture.h"
 
 using testing_support::EngineTest;
@@ -156,38 +156,9 @@ TEST_F(ContentErrorsTest, ContentPathsCannotLeaveTheContentRoot) {
   EXPECT_NO_THROW(host::Content::Resolve("scenes/Sample.json"));
 }
 
-// Content files in a folder of their own, loaded the way the game loads them.
-class ContentFilesTest : public ContentErrorsTest {
+class ContentFilesTest : public testing_support::ContentFolderTest {
  protected:
-  ContentFilesTest() {
-    std::filesystem::remove_all(m_Root);
-    host::Content::SetRoot(m_Root);
-  }
-  ~ContentFilesTest() override {
-    host::Content::SetRoot({});
-    std::filesystem::remove_all(m_Root);
-  }
-  void Write(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories((m_Root / path).parent_path());
-    std::ofstream(m_Root / path) << text;
-  }
-  // Loads "scenes/X.json" as a scene, other paths as a template or an asset; the message or "".
-  std::string Load(const std::string& path) {
-    try {
-      host::ContentStore& store = host::ContentStore::Current();
-      if (path.rfind("scenes/", 0) == 0) store.StageScene(std::filesystem::path(path).stem().string());
-      else if (path.rfind("templates/", 0) == 0) store.LoadTemplate(path);
-      else store.LoadAsset(path);
-    } catch (const host::ContentError& error) {
-      return error.what();
-    }
-    return "";
-  }
-
- private:
-  std::filesystem::path m_Root = std::filesystem::temp_directory_path() /
-                                 ("drakeward-content-" + std::to_string(::getpid()) + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  ContentFilesTest() { RegisterProbe(host::TypeRegistry::Global()); }
 };
 
 struct BadFile {
