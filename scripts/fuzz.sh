@@ -9,7 +9,8 @@
 #   scripts/fuzz.sh 3600                 every target for an hour
 #   scripts/fuzz.sh 600 scene template   some targets
 #
-# Targets: scene template asset save_decoder save_loader prefs input_script.
+# Targets: scene template asset save_decoder save_loader prefs input_script. DRAKEWARD_FUZZ_JOBS sets how
+# many run (and build) at once.
 # Exits 1 when a target crashed (the summary names the input to replay: build/fuzz/fuzz/TARGET_fuzzer FILE).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +19,7 @@ seconds="${1:-30}"
 [ $# -gt 0 ] && shift
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(scene template asset save_decoder save_loader prefs input_script)
-jobs=$(nproc)
+jobs="${DRAKEWARD_FUZZ_JOBS:-$(nproc)}"
 [ "$jobs" -gt 6 ] && jobs=6
 
 bash scripts/setup.sh

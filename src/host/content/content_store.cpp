@@ -37,9 +37,10 @@ void Content::SetRoot(std::filesystem::path root) { RootOverride() = std::move(r
 std::filesystem::path Content::Resolve(std::string_view contentPath) {
   const std::filesystem::path relative(contentPath);
   if (contentPath.empty() || relative.is_absolute())
-    throw ContentError(fmt::format("content path \"{}\" must be relative to the content folder", contentPath));
+    throw ContentError(fmt::format("content path \"{}\" must be relative to the content folder", ExcerptText(contentPath)));
   for (const auto& part : relative)
-    if (part == "..") throw ContentError(fmt::format("content path \"{}\" may not leave the content folder", contentPath));
+    if (part == "..")
+      throw ContentError(fmt::format("content path \"{}\" may not leave the content folder", ExcerptText(contentPath)));
   return root() / relative;
 }
 
@@ -127,13 +128,17 @@ DataAsset& ContentStore::LoadAsset(std::string_view path) {
 
   EntityBuilder context(*this, display);
   std::vector<std::string> errors;
+  std::size_t unreported = 0;
   ReadObjectFields(*type, type->fromObject(&result), json, context, {"type"},
                    [&](const std::string& field, const std::string& message) {
-                     errors.push_back(fmt::format("{}: field \"{}\": {}", display, field, message));
+                     if (errors.size() < EntityBuilder::k_MaxReportedErrors)
+                       errors.push_back(fmt::format("{}: field \"{}\": {}", display, field, message));
+                     else ++unreported;
                    });
   if (!errors.empty()) {
     std::string all;
     for (const std::string& e : errors) all += (all.empty() ? "" : "\n") + e;
+    if (unreported > 0) all += fmt::format("\n{}: and {} more problems", display, unreported);
     throw ContentError(all);
   }
   // An asset that rejects its own data (duplicate keys, say) must not stay cached half-made.

@@ -82,8 +82,8 @@ class ContentStore : public EngineSystem {
   std::unordered_map<std::string, LoadedTemplate> m_Templates;
   std::vector<std::string> m_Loading;  // templates being loaded, to report cycles
   int m_OpenLoads = 0;                 // templates and assets being loaded, inside each other
-  // What the open loads have cached so far ((is a template, path), in order), to take back if
-  // the outermost one fails.
+  // What the open loads have cached so far ((is a template, path), in order): a load that fails
+  // takes back everything cached since it began.
   std::vector<std::pair<bool, std::string>> m_Loaded;
 };
 

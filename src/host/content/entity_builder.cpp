@@ -31,7 +31,7 @@ void ReadObjectFields(const TypeInfo& type, void* self, const Json& json, LoadCo
     void* fieldSelf = self;
     const FieldInfo* field = type.FindField(key, fieldSelf);
     if (!field) {
-      onError(key, fmt::format("unknown field of {}", type.name));
+      onError(ExcerptText(key), fmt::format("unknown field of {}", type.name));
       continue;
     }
     try {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -147,6 +148,20 @@ TEST_F(ContentLimitsTest, TemplatesLoadingEachOtherStopAtTheNestingLimit) {
   writeChain(host::k_MaxNestedLoads);
   std::filesystem::remove(root() / fmt::format("templates/t{}.json", host::k_MaxNestedLoads));
   EXPECT_EQ(Load("templates/t0.json"), "");
+}
+
+TEST_F(ContentLimitsTest, ProblemsPastTheFiftiethAreCountedNotListed) {
+  // 80 components of an unknown type; an asset with 80 unknown fields.
+  Write("scenes/Many.json",
+        R"({"entities": [{"name": "A", "components": [)" + Repeat(R"({"type": "Nope"}, )", 79) + R"({"type": "Nope"}]}]})");
+  std::string fields;
+  for (int i = 0; i < 80; ++i) fields += fmt::format(R"(, "f{}": 1)", i);
+  Write("assets/many.json", R"({"type": "DataAsset")" + fields + "}");
+  for (const char* path : {"scenes/Many.json", "assets/many.json"}) {
+    const std::string message = Load(path);
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 50) << path;
+    EXPECT_TRUE(message.ends_with(fmt::format("data/{}: and 30 more problems", path))) << message.substr(message.size() - 80);
+  }
 }
 
 TEST_F(ContentLimitsTest, OnlyRegularFilesAreRead) {
