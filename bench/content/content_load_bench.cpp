@@ -88,27 +88,32 @@ void BM_ReadAllContent_Plain(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAllContent_Plain)->Unit(benchmark::kMicrosecond);
 
-// The parse alone, on TD_Sample's text in memory: nesting tracked and checked, or not.
-std::string TdSampleText() {
-  std::ifstream in(host::Content::ScenePath("TD_Sample"), std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+// The parse alone, on the text of every shipped file in memory (more than any one load reads):
+// nesting checked, or not.
+std::vector<std::pair<std::string, host::ContentKind>> ShippedTexts() {
+  std::vector<std::pair<std::string, host::ContentKind>> texts;
+  for (const ContentFile& file : ShippedFiles()) {
+    std::ifstream in(file.path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    texts.emplace_back(text.str(), file.kind);
+  }
+  return texts;
 }
 
-void BM_ParseTdSample_Checked(benchmark::State& state) {
-  const std::string text = TdSampleText();
-  for (auto _ : state) benchmark::DoNotOptimize(host::ParseContentJson(text, "bench", host::ContentKind::Scene));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+void BM_ParseAllContent_Checked(benchmark::State& state) {
+  const auto texts = ShippedTexts();
+  for (auto _ : state)
+    for (const auto& [text, kind] : texts) benchmark::DoNotOptimize(host::ParseContentJson(text, "bench", kind));
 }
-BENCHMARK(BM_ParseTdSample_Checked)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParseAllContent_Checked)->Unit(benchmark::kMicrosecond);
 
-void BM_ParseTdSample_Plain(benchmark::State& state) {
-  const std::string text = TdSampleText();
-  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+void BM_ParseAllContent_Plain(benchmark::State& state) {
+  const auto texts = ShippedTexts();
+  for (auto _ : state)
+    for (const auto& [text, kind] : texts) benchmark::DoNotOptimize(nlohmann::json::parse(text));
 }
-BENCHMARK(BM_ParseTdSample_Plain)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParseAllContent_Plain)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,13 +26,16 @@ struct PathStep {
   std::string key;        // objects: the key last read
 };
 
-// Builds the tree through nlohmann's own DOM builder and keeps the way to the value being read,
-// so an error can say where it is. Refuses nesting beyond the limit before it is built.
+// Builds the tree through nlohmann's own DOM builder, refusing nesting beyond the limit before it
+// is built. With `tracePath` it also keeps the way to the value being read, so an error can say
+// where it is; that costs a copy of every key, so a file is parsed without it and, only when it
+// fails, once more with it.
 class BoundedDomBuilder {
  public:
   using Dom = nlohmann::detail::json_sax_dom_parser<Json>;
 
-  BoundedDomBuilder(Json& root, int maxDepth) : m_Dom(root, false), m_MaxDepth(maxDepth) {}
+  BoundedDomBuilder(Json& root, int maxDepth, bool tracePath)
+      : m_Dom(root, false), m_MaxDepth(maxDepth), m_TracePath(tracePath) {}
 
   bool null() { return Element() && m_Dom.null(); }
   bool boolean(bool value) { return Element() && m_Dom.boolean(value); }
@@ -44,16 +48,16 @@ class BoundedDomBuilder {
   bool binary(Json::binary_t& value) { return Element() && m_Dom.binary(value); }
   bool start_object(std::size_t size) { return Open(false) && m_Dom.start_object(size); }
   bool key(std::string& key) {
-    m_Path.back().key = key;
+    if (m_TracePath) m_Path.back().key = key;
     return m_Dom.key(key);
   }
   bool end_object() {
-    m_Path.pop_back();
+    Close();
     return m_Dom.end_object();
   }
   bool start_array(std::size_t size) { return Open(true) && m_Dom.start_array(size); }
   bool end_array() {
-    m_Path.pop_back();
+    Close();
     return m_Dom.end_array();
   }
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) {
@@ -71,18 +75,23 @@ class BoundedDomBuilder {
  private:
   // A value begins: in a list it takes the next index.
   bool Element() {
-    if (!m_Path.empty() && m_Path.back().isIndex) ++m_Path.back().index;
+    if (m_TracePath && !m_Path.empty() && m_Path.back().isIndex) ++m_Path.back().index;
     return true;
   }
   bool Open(bool isList) {
     Element();
-    if (static_cast<int>(m_Path.size()) >= m_MaxDepth) {
+    if (m_Depth >= m_MaxDepth) {
       m_TooDeep = true;
       m_ErrorPath = CurrentPath();
       return false;
     }
-    m_Path.push_back({isList, 0, {}});
+    ++m_Depth;
+    if (m_TracePath) m_Path.push_back({isList, 0, {}});
     return true;
+  }
+  void Close() {
+    --m_Depth;
+    if (m_TracePath) m_Path.pop_back();
   }
   // The way to the value being read: lists count elements begun, so all but a list at the very end
   // (whose failing element has not begun) point one back.
@@ -95,6 +104,8 @@ class BoundedDomBuilder {
 
   Dom m_Dom;
   int m_MaxDepth;
+  bool m_TracePath;
+  int m_Depth = 0;
   std::vector<PathStep> m_Path;
   bool m_TooDeep = false;
   std::string m_Error;
@@ -195,10 +206,17 @@ Json ParseContentJson(std::string_view text, std::string_view displayName, Conte
   if (text.size() > limits.maxFileBytes)
     throw ContentError(fmt::format("{}: the file is {} bytes, more than the limit of {} bytes for a {}", displayName,
                                    text.size(), limits.maxFileBytes, ContentKindName(kind)));
+  const auto parse = [&](Json& root, bool tracePath) {
+    auto builder = std::make_unique<BoundedDomBuilder>(root, limits.maxJsonDepth, tracePath);
+    const bool parsed = Json::sax_parse(text, builder.get(), nlohmann::detail::input_format_t::json, true, false);
+    return parsed ? nullptr : std::move(builder);
+  };
   Json root;
-  BoundedDomBuilder builder(root, limits.maxJsonDepth);
-  const bool parsed = Json::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, true, false);
-  if (parsed) return root;
+  if (!parse(root, false)) return root;
+  root = Json();  // the same text again, to find out where it fails
+  const std::unique_ptr<BoundedDomBuilder> failed = parse(root, true);
+  if (!failed) return root;
+  const BoundedDomBuilder& builder = *failed;
   const std::string place = ExcerptText(DescribePlace(kind, root, builder.errorPath()), 240);
   if (builder.tooDeep())
     throw ContentError(fmt::format("{}: lists and objects nest deeper than the limit of {}", Prefixed(displayName, place),
