@@ -140,7 +140,7 @@ std::string DescribePlace(ContentKind kind, const Json& root, const std::vector<
     if (field.empty()) return place;
     return (place.empty() ? "" : place + ": ") + fmt::format("field \"{}\"", field);
   };
-  if (kind == ContentKind::Asset) return withField(0);
+  if (kind == ContentKind::Asset || path.empty()) return withField(0);
   if (kind == ContentKind::Scene) {
     if (path.size() < 2 || path[0].isIndex || path[0].key != "entities" || !path[1].isIndex) return withField(0);
     node = Step(Step(node, path[0]), path[1]);

@@ -194,6 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"SyntaxError", "templates/t.json", "{\"name\": \"T\",\n \"tag\": tru}",
                 "data/templates/t.json: /T: field \"tag\": syntax error while parsing value - invalid literal; last "
                 "read: '\"tag\": tru}' (line 2, column 12)"},
+        BadFile{"NotJsonAtAll", "templates/t.json", "<entity/>",
+                "data/templates/t.json: syntax error while parsing value - invalid literal; last read: '<' (line 1, "
+                "column 1)"},
         BadFile{"TransformComponent", "templates/t.json",
                 R"({"name": "T", "components": [{"type": "Transform"}]})",
                 "data/templates/t.json: /T/components[0]: an entity has exactly one Transform"},
