@@ -13,15 +13,6 @@ namespace {
 
 thread_local SaveReadWarnings* t_Warnings = nullptr;
 
-std::string Place(std::string_view text, std::size_t byte) {
-  byte = std::min(byte, text.size());
-  const std::string_view before = text.substr(0, byte);
-  const std::size_t line = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
-  const std::size_t lineStart = before.rfind('\n');
-  const std::size_t column = lineStart == std::string_view::npos ? byte + 1 : byte - lineStart;
-  return fmt::format("line {}, column {}", line, column);
-}
-
 }  // namespace
 
 nlohmann::ordered_json ParseSaveText(std::string_view text, std::string_view source) {
@@ -30,13 +21,13 @@ nlohmann::ordered_json ParseSaveText(std::string_view text, std::string_view sou
                                     source, text.size(), k_MaxSaveFileBytes));
   if (const std::size_t deep = host::FindJsonNestingBeyond(text, k_MaxSaveNesting); deep != std::string_view::npos)
     throw SaveFileError(fmt::format("{}: the saved text is nested deeper than the limit of a save ({} levels) at {}",
-                                    source, k_MaxSaveNesting, Place(text, deep)));
+                                    source, k_MaxSaveNesting, host::DescribeTextPlace(text, deep)));
   try {
     return nlohmann::ordered_json::parse(text);
   } catch (const nlohmann::json::parse_error& error) {
     // The byte nlohmann reports is 1-based and points just past what it read.
     throw SaveFileError(fmt::format("{}: the saved text is not JSON: syntax error at {}", source,
-                                    Place(text, error.byte > 0 ? error.byte - 1 : 0)));
+                                    host::DescribeTextPlace(text, error.byte > 0 ? error.byte - 1 : 0)));
   } catch (const nlohmann::json::out_of_range&) {
     throw SaveFileError(fmt::format("{}: the saved text cannot be read: it holds a number too large for a double",
                                     source));

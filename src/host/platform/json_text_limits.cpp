@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace host {
 
 std::size_t FindJsonNestingBeyond(std::string_view text, int maxDepth) {
@@ -49,6 +51,15 @@ std::string QuoteExcerpt(std::string_view text, std::size_t offset, std::size_t 
   if (cutAfter) quoted += "...";
   quoted += "'";
   return quoted;
+}
+
+std::string DescribeTextPlace(std::string_view text, std::size_t byte) {
+  byte = std::min(byte, text.size());
+  const std::string_view before = text.substr(0, byte);
+  const std::size_t line = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+  const std::size_t lineStart = before.rfind('\n');
+  const std::size_t column = lineStart == std::string_view::npos ? byte + 1 : byte - lineStart;
+  return fmt::format("line {}, column {}", line, column);
 }
 
 }  // namespace host

@@ -23,4 +23,7 @@ std::size_t FindJsonNestingBeyond(std::string_view text, int maxDepth);
 // dumping the whole file.
 std::string QuoteExcerpt(std::string_view text, std::size_t offset = 0, std::size_t maxLength = 40);
 
+// "line L, column C" (both counted from 1) of the byte at `byte` of `text`.
+std::string DescribeTextPlace(std::string_view text, std::size_t byte);
+
 }  // namespace host

@@ -19,15 +19,6 @@ using Json = nlohmann::json;
 
 constexpr std::size_t k_ExcerptLength = 40;
 
-std::string Place(std::string_view text, std::size_t byte) {
-  byte = std::min(byte, text.size());
-  const std::string_view before = text.substr(0, byte);
-  const std::size_t line = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
-  const std::size_t lineStart = before.rfind('\n');
-  const std::size_t column = lineStart == std::string_view::npos ? byte + 1 : byte - lineStart;
-  return fmt::format("line {}, column {}", line, column);
-}
-
 std::string Excerpt(const Json& value) {
   return QuoteExcerpt(value.dump(-1, ' ', false, Json::error_handler_t::replace), 0, k_ExcerptLength);
 }
@@ -71,7 +62,7 @@ PrefsParseResult ParsePrefsText(std::string_view text, std::string_view source) 
   }
   if (const std::size_t deep = FindJsonNestingBeyond(text, k_MaxPrefsNesting); deep != std::string_view::npos) {
     result.fatal = fmt::format("{}: the text is nested deeper than the limit of the preferences ({} levels) at {}",
-                               source, k_MaxPrefsNesting, Place(text, deep));
+                               source, k_MaxPrefsNesting, DescribeTextPlace(text, deep));
     return result;
   }
   Json json;
@@ -79,7 +70,7 @@ PrefsParseResult ParsePrefsText(std::string_view text, std::string_view source) 
     json = Json::parse(text);
   } catch (const Json::parse_error& error) {
     const std::size_t at = error.byte > 0 ? error.byte - 1 : 0;
-    result.fatal = fmt::format("{}: the text is not JSON: syntax error at {}, at {}", source, Place(text, at),
+    result.fatal = fmt::format("{}: the text is not JSON: syntax error at {}, at {}", source, DescribeTextPlace(text, at),
                                QuoteExcerpt(text, at - std::min<std::size_t>(at, k_ExcerptLength / 2), k_ExcerptLength));
     return result;
   } catch (const Json::exception& error) {
