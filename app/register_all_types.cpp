@@ -1,6 +1,7 @@
 #include "register_all_types.h"
 
 #include "action_game_framework/audio/register_types.h"
+#include "ads/register_types.h"
 #include "action_game_framework/health/register_types.h"
 #include "action_game_framework/projectiles/register_types.h"
 #include "action_game_framework/spawning/hit_object.h"
@@ -62,6 +63,7 @@ void RegisterAllTypes() {
   TowerDefense::Input::RegisterTowerDefenseInputTypes(registry);
   Kestrane::RegisterPlayStateTypes(registry);
   RegisterDragonGameTypes(registry);
+  Ads::RegisterAdsTypes(registry);
 }
 
 }  // namespace drakeward

@@ -140,6 +140,7 @@ AdsConfig AdsConfig::Parse(std::string_view text, std::string_view source) {
     if (!seed->is_number_unsigned()) Fail(source, "seed", "expected a whole number >= 0");
     config.seed = static_cast<std::uint32_t>(seed->get<std::uint64_t>());
   }
+  r.Flag("lockstep", config.lockstep);
   if (const json* consent = r.Take("consent")) {
     ObjectReader c(*consent, source, "consent");
     c.Flag("required", config.consent.required);

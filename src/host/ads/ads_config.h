@@ -4,7 +4,7 @@
 // behaves (its countdown, when its close button appears, when the scripted user closes it).
 // Read from a JSON file (`--ads FILE`):
 //
-//   {"seed": 7,
+//   {"seed": 7, "lockstep": true,
 //    "consent": {"required": true, "answer": "accept", "answerAfter": 0.5},
 //    "networks": {"AdMob":    {"fill": 1.0, "loadSeconds": [0.2, 0.6], "showSeconds": 5},
 //                 "BraskAds": {"fill": 0.0, "loadError": "NO_FILL"}}}
@@ -49,6 +49,10 @@ struct ConsentSettings {
 
 struct AdsConfig {
   std::uint32_t seed = 1;
+  // Each frame waits until the callbacks due by then have run on the networks' threads, so a
+  // headless run that steps faster than the wall clock hears them at the same frames every time.
+  // Off, the networks' threads run free of the frames (as on a phone).
+  bool lockstep = true;
   ConsentSettings consent;
   std::map<std::string, NetworkSettings, std::less<>> networks;
 

@@ -58,6 +58,7 @@ bool SimulatedAds::OpenOverlay(AdOverlayDef def, std::function<void()> countdown
 bool SimulatedAds::PressClose() { return m_Overlay && m_Overlay->Close(); }
 
 bool SimulatedAds::quiet() const {
+  if (m_Overlay || m_Consent.isOpen()) return false;
   for (const auto& [name, network] : m_Networks)
     if (network->scheduled() != 0) return false;
   return true;
@@ -67,6 +68,8 @@ void SimulatedAds::Update(float) {
   const float dt = engine().time().unscaledDeltaTime;
   m_Clock += dt;
   for (auto& [name, network] : m_Networks) network->Advance(m_Clock);
+  if (m_Config.lockstep)
+    for (auto& [name, network] : m_Networks) network->WaitForDueCallbacks(std::chrono::milliseconds(500));
   if (m_Overlay) {
     m_Overlay->Tick(dt);
     if (m_Overlay->closed()) m_Overlay.reset();

@@ -65,7 +65,7 @@ class SimulatedAds final : public EngineSystem {
   }
   const std::string& banner() const { return m_Banner; }
 
-  // True when no network has a callback waiting or running (tests wait for it).
+  // True when no advert or dialog is open and no network has a callback waiting or running.
   bool quiet() const;
 
   void Update(float deltaTime) override;

@@ -56,6 +56,11 @@ double SimulatedNetwork::now() const {
   return m_Now;
 }
 
+void SimulatedNetwork::WaitForDueCallbacks(std::chrono::milliseconds limit) {
+  std::unique_lock lock(m_Mutex);
+  m_Ran.wait_for(lock, limit, [this] { return m_Running == 0 && (m_Queue.empty() || m_Queue.top().due > m_Now); });
+}
+
 std::size_t SimulatedNetwork::scheduled() const {
   std::lock_guard lock(m_Mutex);
   return m_Queue.size() + m_Running;
@@ -74,6 +79,7 @@ void SimulatedNetwork::WorkerLoop() {
     callback = nullptr;  // what it captured goes outside the lock, too
     lock.lock();
     --m_Running;
+    m_Ran.notify_all();
   }
 }
 

@@ -6,10 +6,12 @@
 // callback scheduled `seconds` ahead runs once the network's clock has passed that time plus a
 // random jitter (so two callbacks close together may arrive in either order, on either thread).
 // The clock is advanced by the main thread every frame with the engine's unscaled time, so a
-// headless run that steps faster than the wall clock sees the same answers at the same frames.
+// headless run that steps faster than the wall clock sees the answers at the same game times; in
+// lockstep (WaitForDueCallbacks every frame) at the same frames.
 //
 // Destruction stops the workers and joins them; callbacks not yet run are dropped.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -44,6 +46,10 @@ class SimulatedNetwork {
   void Advance(double now);
   double now() const;
 
+  // Main thread: waits (at most `limit` of wall time) until every callback due by now has run.
+  // The callbacks still run on the workers, concurrently with one another.
+  void WaitForDueCallbacks(std::chrono::milliseconds limit);
+
   // Callbacks waiting to run (for tests that wait for a network to go quiet).
   std::size_t scheduled() const;
 
@@ -62,6 +68,7 @@ class SimulatedNetwork {
 
   mutable std::mutex m_Mutex;  // guards everything below
   std::condition_variable m_Wake;
+  std::condition_variable m_Ran;  // a worker finished a callback
   std::priority_queue<Scheduled, std::vector<Scheduled>, std::greater<>> m_Queue;
   std::uint64_t m_NextOrder = 0;
   double m_Now = 0.0;
