@@ -29,12 +29,14 @@ function(drakeward_test name)
   if(ARG_NO_LEAK_CHECK)
     set(modification ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
   endif()
+  # Ahead of ENVIRONMENT: the discovered tests' properties are written as a flat list of pairs.
+  set(labels "")
   if(ARG_LABELS)
-    list(APPEND modification LABELS "${ARG_LABELS}")
+    set(labels LABELS "${ARG_LABELS}")
   endif()
   include(GoogleTest)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "DRAKEWARD_CONTENT_DIR=${DRAKEWARD_CONTENT_DIR};DRAKEWARD_DATA_DIR=${CMAKE_BINARY_DIR}/test-data" ${modification})
+                       PROPERTIES ${labels} ENVIRONMENT "DRAKEWARD_CONTENT_DIR=${DRAKEWARD_CONTENT_DIR};DRAKEWARD_DATA_DIR=${CMAKE_BINARY_DIR}/test-data" ${modification})
 endfunction()
 
 # drakeward_bench(NAME SOURCES ... [LIBS ...])

@@ -15,17 +15,22 @@ void MainThreadQueue::Post(Task task) {
 
 std::size_t MainThreadQueue::Drain() {
   std::size_t ran = 0;
+  std::deque<Task> batch;
   for (;;) {
-    Task task;
+    // Takes everything queued so far in one go (one lock per pass, not per task), then runs it
+    // outside the lock; what was posted meanwhile is the next pass.
     {
       std::lock_guard lock(m_Mutex);
       if (m_Tasks.empty()) return ran;
-      task = std::move(m_Tasks.front());
-      m_Tasks.pop_front();
-      m_Pending.store(m_Tasks.size(), std::memory_order_release);
+      batch.swap(m_Tasks);
+      m_Pending.store(0, std::memory_order_release);
     }
-    ++ran;
-    DispatchGuarded(nullptr, "main-thread task", task);
+    for (Task& task : batch) {
+      ++ran;
+      DispatchGuarded(nullptr, "main-thread task", task);
+      task = nullptr;  // what it captured goes now, in order
+    }
+    batch.clear();
   }
 }
 
@@ -55,8 +60,9 @@ std::size_t MainThreadDispatch::DrainAll() {
   std::size_t ran = 0;
   // Index walk: a task may attach another queue (which then drains in this pass too).
   for (std::size_t i = 0; i < m_Queues.size(); ++i) {
+    if (m_Queues[i]->empty()) continue;
     const std::shared_ptr<MainThreadQueue> queue = m_Queues[i];  // a task may detach it meanwhile
-    if (!queue->empty()) ran += queue->Drain();
+    ran += queue->Drain();
   }
   return ran;
 }

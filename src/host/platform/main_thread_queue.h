@@ -6,8 +6,8 @@
 //
 // Order: tasks run in the order they were posted (so the tasks of one thread keep their order).
 // A task posted while the queue drains runs in the same pass. A task that throws is logged and
-// already removed; the tasks behind it still run. The lock is held only to append and to take,
-// never while a task runs, so a task may post again.
+// already removed; the tasks behind it still run. The lock is held only to append and to take what
+// is queued (all of it at once), never while a task runs, so a task may post again.
 //
 // A queue is shared (std::shared_ptr) so a producer thread may outlive the engine that drains it:
 // posting to a queue nobody drains any more only keeps the task until the queue goes.
@@ -41,7 +41,7 @@ class MainThreadQueue {
  private:
   mutable std::mutex m_Mutex;
   std::deque<Task> m_Tasks;                // guarded by m_Mutex
-  std::atomic<std::size_t> m_Pending{0};   // m_Tasks.size(), changed only under m_Mutex
+  std::atomic<std::size_t> m_Pending{0};   // m_Tasks.size(), written only under m_Mutex
 };
 
 // Drains the engine's own queue and every attached one at the start of each frame. An idle frame
