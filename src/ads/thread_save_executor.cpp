@@ -8,8 +8,9 @@ void ThreadSaveExecutor::Register(host::TypeRegistry& registry) {
   registry.Type<ThreadSaveExecutor>("ThreadSaveExecutor").Base<host::Behaviour>();
 }
 
+// Never destroyed: an engine of static lifetime still drains and clears it while it goes at exit.
 const std::shared_ptr<host::MainThreadQueue>& ThreadSaveExecutor::Tasks() {
-  static const std::shared_ptr<host::MainThreadQueue> tasks = std::make_shared<host::MainThreadQueue>();
+  static const auto& tasks = *new std::shared_ptr<host::MainThreadQueue>(std::make_shared<host::MainThreadQueue>());
   return tasks;
 }
 

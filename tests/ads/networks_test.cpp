@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -195,6 +196,26 @@ TEST_F(NetworksTest, ACompletedVendorInterstitialPaysNothingAndReloads) {
   ASSERT_TRUE(StepUntil([&] { return manager->IsReadyInterstitial(); })) << Lines();
   EXPECT_EQ(interstitials, 0);
   EXPECT_TRUE(Has("AdapterAdMob.OnInterstitialFailedToLoad: Error=No fill.")) << Lines();
+}
+
+TEST_F(NetworksTest, AppOpenShowsOnlyAHeldAdvertOnceAndLoadsTheNextWhenClosed) {
+  UseAds(R"({"consent": {"answer": "accept", "answerAfter": 0.1},
+             "networks": {"AdMob": {"showSeconds": 0.3, "closeButtonAfter": 0.1, "closeAt": 0.4}}})");
+  MakeAds();
+  admob->AndroidAppOpen = {.Load = true, .PlacementId = "ca-app-pub-3940256099942544/9257395921"};
+  admob->ShowAppOpen();  // nothing held yet: nothing happens
+  EXPECT_FALSE(Has("AdapterAdMob.ShowAppOpen"));
+  ASSERT_TRUE(StepUntil([&] { return admob->IsReadyAppOpen(); })) << Lines();
+  admob->ShowAppOpen();
+  admob->ShowAppOpen();  // already showing
+  ASSERT_TRUE(StepUntil([&] { return Has("AdapterAdMob.OnAdFullScreenContentClosed"); })) << Lines();
+  ASSERT_TRUE(StepUntil([&] { return admob->IsReadyAppOpen(); })) << Lines();
+  const auto texts = log.texts();
+  for (const char* line : {"AdapterAdMob.ShowAppOpen", "AdapterAdMob.OnAdFullScreenContentOpened",
+                           "AdapterAdMob.OnAdFullScreenContentClosed", "AdapterAdMob.OnAdImpressionRecorded"})
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), line), 1) << line << "\n" << Lines();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "AdapterAdMob.OnAppOpenAdLoaded: MediationAdapter=GoogleMobileAds.Simulated.AdapterClass"), 2);
+  EXPECT_FALSE(admob->present());
 }
 
 TEST_F(NetworksTest, LoadsThatNeverAnswerLeaveNothingReadyAndNothingHanging) {

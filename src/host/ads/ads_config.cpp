@@ -122,7 +122,7 @@ NetworkSettings ReadNetwork(const json& value, std::string_view source, const st
 }  // namespace
 
 const NetworkSettings& AdsConfig::Network(std::string_view network) const {
-  static const NetworkSettings defaults;
+  static const NetworkSettings& defaults = *new NetworkSettings;  // never destroyed, like the config
   auto it = networks.find(network);
   return it == networks.end() ? defaults : it->second;
 }

@@ -10,8 +10,9 @@
 namespace host::ads {
 namespace {
 
+// Never destroyed: an engine of static lifetime may still make its system while it goes at exit.
 AdsConfig& NextConfig() {
-  static AdsConfig config;
+  static AdsConfig& config = *new AdsConfig;
   return config;
 }
 
