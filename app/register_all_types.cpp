@@ -17,6 +17,7 @@
 #include "host/physics/register_physics_types.h"
 #include "host/render/register_render_types.h"
 #include "host/ui/register_ui_types.h"
+#include "play_state/ads/register_types.h"
 #include "play_state/register_types.h"
 #include "samples/spark_fountain.h"
 #include "tower_defense/affectors/register_types.h"
@@ -64,6 +65,7 @@ void RegisterAllTypes() {
   Kestrane::RegisterPlayStateTypes(registry);
   RegisterDragonGameTypes(registry);
   Ads::RegisterAdsTypes(registry);
+  Kestrane::RegisterPlayStateAdsTypes(registry);
 }
 
 }  // namespace drakeward

@@ -127,14 +127,23 @@ bool AdapterBraskAds::IsReadyInterstitial() { return IsLoaded(Placements().Inter
 bool AdapterBraskAds::IsReadyRewarded() { return IsLoaded(Placements().Rewarded); }
 bool AdapterBraskAds::IsReadyBanner() { return Initialized() && Sdk().IsBannerLoaded(); }
 
+// A placement being shown is no longer ready, from the call on: the show start comes later from
+// the SDK's thread, and a second show meanwhile would hand the first advert's reward to another
+// receiver.
+void AdapterBraskAds::Forget(const std::string& placementId) {
+  if (auto it = std::find(m_Loaded.begin(), m_Loaded.end(), placementId); it != m_Loaded.end()) m_Loaded.erase(it);
+}
+
 void AdapterBraskAds::ShowInterstitial() {
   Event("ShowInterstitial");
+  Forget(Placements().Interstitial);
   Sdk().Show(Placements().Interstitial, m_Listener);
 }
 
 void AdapterBraskAds::ShowRewarded(RewardReceiver callback) {
   Event("ShowRewarded");
   RewardAction = std::move(callback);
+  Forget(Placements().Rewarded);
   Sdk().Show(Placements().Rewarded, m_Listener);
 }
 
@@ -150,7 +159,7 @@ void AdapterBraskAds::HideBanner() {
 
 void AdapterBraskAds::OnBraskAdsShowStart(const std::string& placementId) {
   Event("OnBraskAdsShowStart", "PlacementId", placementId);
-  if (auto it = std::find(m_Loaded.begin(), m_Loaded.end(), placementId); it != m_Loaded.end()) m_Loaded.erase(it);
+  Forget(placementId);
 }
 
 void AdapterBraskAds::OnBraskAdsShowClick(const std::string& placementId) {

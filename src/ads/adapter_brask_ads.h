@@ -54,6 +54,7 @@ class AdapterBraskAds : public AdAdapter {
   host::ads::brask::BraskAdsSdk& Sdk();
   void Load(const std::string& placementId);
   bool IsLoaded(const std::string& placementId) const;
+  void Forget(const std::string& placementId);
 
   static inline host::Ref<AdapterBraskAds> s_Instance;
   bool m_InitializeRequested = false;

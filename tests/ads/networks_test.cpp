@@ -83,9 +83,7 @@ TEST_P(RewardedOnEachNetwork, AWatchedAdvertPaysOnceOnTheMainThreadAndLoadsTheNe
   ASSERT_TRUE(StepUntil([&] { return manager->IsReadyRewarded(); })) << Lines();
   ShowRewarded();
   ASSERT_EQ(shownBy, GetParam().provider);
-  if (GetParam().provider == "AdMob") {
-    EXPECT_FALSE(manager->IsReadyRewarded());  // its one advert is on screen
-  }
+  EXPECT_FALSE(manager->IsReadyRewarded());  // its one advert is on screen
   ASSERT_TRUE(StepUntil([&] { return ads().overlay() == nullptr && manager->IsReadyRewarded(); })) << Lines();
   Settle();
   EXPECT_EQ(rewards, std::vector<std::string>{std::string(GetParam().provider)});
