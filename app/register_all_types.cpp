@@ -25,6 +25,8 @@
 #include "tower_defense/targetting/register_types.h"
 #include "tower_defense/towers/placement/register_types.h"
 #include "tower_defense/towers/register_types.h"
+#include "tower_defense/input/register_types.h"
+#include "tower_defense/ui/register_types.h"
 
 namespace drakeward {
 
@@ -54,6 +56,8 @@ void RegisterAllTypes() {
   TowerDefense::Affectors::RegisterAffectorsTypes(registry);
   TowerDefense::Towers::RegisterTowersTypes(registry);
   TowerDefense::Effects::RegisterEffectsTypes(registry);
+  TowerDefense::UI::RegisterTowerDefenseUiTypes(registry);
+  TowerDefense::Input::RegisterTowerDefenseInputTypes(registry);
 }
 
 }  // namespace drakeward

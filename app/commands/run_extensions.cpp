@@ -1,4 +1,5 @@
 #include "commands/run_extension.h"
+#include "commands/run_game_ui.h"
 #include "commands/run_nav_dump.h"
 #include "commands/run_script.h"
 #include "commands/run_seed.h"
@@ -14,6 +15,7 @@ RunExtensions MakeRunExtensions() {
   extensions.push_back(MakeNavDumpRunExtension());
   extensions.push_back(MakeTowerDefenseRunExtension());
   extensions.push_back(MakeTowersRunExtension());
+  extensions.push_back(MakeGameUiRunExtension());
   extensions.push_back(MakeScriptRunExtension());
   return extensions;
 }

@@ -41,6 +41,7 @@ void LevelManager::Register(host::TypeRegistry& registry) {
       .Field("startingCurrency", &LevelManager::startingCurrency)
       .Field("currencyGainer", &LevelManager::currencyGainer)
       .Field("alwaysGainCurrency", &LevelManager::alwaysGainCurrency)
+      .Field("earlyWaveBonus", &LevelManager::earlyWaveBonus)
       .Field("homeBases", &LevelManager::homeBases)
       .Field("environmentColliders", &LevelManager::environmentColliders)
       .Method("BuildingCompleted", &LevelManager::BuildingCompleted);

@@ -48,6 +48,8 @@ class LevelManager : public Core::Utilities::Singleton<LevelManager> {
   int startingCurrency = 0;
   Economy::CurrencyGainer currencyGainer;
   bool alwaysGainCurrency = false;
+  // Paid when the player calls the next wave before the current one is over.
+  int earlyWaveBonus = 10;
   std::vector<host::Ref<PlayerHomeBase>> homeBases;
   // Scenery that ballistic projectiles ignore.
   std::vector<host::Ref<host::Collider>> environmentColliders;

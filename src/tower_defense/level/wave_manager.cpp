@@ -54,6 +54,12 @@ void WaveManager::NextWave() {
   else OnLastWaveCompleted();
 }
 
+bool WaveManager::StartNextWaveEarly() {
+  if (!m_WavesStarted || m_LastWaveCompleted || m_CurrentIndex + 1 >= totalWaves()) return false;
+  NextWave();
+  return true;
+}
+
 void WaveManager::InitCurrentWave() {
   Wave* wave = waves[static_cast<std::size_t>(m_CurrentIndex)].Get();
   if (!wave) {

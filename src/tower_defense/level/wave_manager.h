@@ -38,6 +38,9 @@ class WaveManager : public host::Behaviour {
   bool hasCompletedSpawning() const { return m_SpawningCompleted; }
 
   virtual void StartWaves();
+  // Starts the next wave now, while the current one spawns on; false before the waves started and
+  // on the last wave.
+  bool StartNextWaveEarly();
   void Awake() override;
   void OnDestroy() override;
 

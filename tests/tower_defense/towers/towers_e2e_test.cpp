@@ -14,6 +14,9 @@
 #include "tower_defense/nodes/node.h"
 #include "tower_defense/towers/placement/single_tower_placement_area.h"
 #include "tower_defense/towers/starting_towers.h"
+#include "core/game/register_types.h"
+#include "tower_defense/input/register_types.h"
+#include "tower_defense/ui/register_types.h"
 #include "tower_fixture.h"
 
 using AgentBase = TowerDefense::Agents::Agent;
@@ -26,6 +29,9 @@ class TowersEndToEndTest : public tower_test::TowerTest {
   TowersEndToEndTest() {
     TowerDefense::Economy::RegisterLootDropTypes(host::TypeRegistry::Global());
     host::RegisterUiTypes(host::TypeRegistry::Global());  // the level's start-wave button
+    TowerDefense::UI::RegisterTowerDefenseUiTypes(host::TypeRegistry::Global());  // and the rest of its HUD
+    TowerDefense::Input::RegisterTowerDefenseInputTypes(host::TypeRegistry::Global());
+    Core::Game::RegisterCoreGameTypes(host::TypeRegistry::Global());  // the level's game manager
   }
 
   template <typename Done>
