@@ -4,6 +4,7 @@
 #include "action_game_framework/health/register_types.h"
 #include "action_game_framework/projectiles/register_types.h"
 #include "action_game_framework/spawning/hit_object.h"
+#include "core/camera/register_types.h"
 #include "core/game/register_types.h"
 #include "core/health/register_types.h"
 #include "core/utilities/register_types.h"
@@ -41,6 +42,7 @@ void RegisterAllTypes() {
   host::RegisterUiTypes(registry);
   Core::Utilities::RegisterCoreUtilitiesTypes(registry);
   Core::Game::RegisterCoreGameTypes(registry);
+  Core::Camera::RegisterCoreCameraTypes(registry);
   Samples::RegisterSampleTypes(registry);
   Core::Health::RegisterCoreHealthTypes(registry);
   ActionGameFramework::Health::RegisterActionGameFrameworkHealthTypes(registry);
