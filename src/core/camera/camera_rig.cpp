@@ -120,6 +120,9 @@ void CameraRig::PanTo(const glm::vec3& position) {
 void CameraRig::SetZoom(float distance) {
   if (!std::isfinite(distance)) return;
   ApplyZoom(distance);
+  // The bounds are those of the new distance and angle: measured from the old pose they would clamp
+  // a zoom in at the map's edge to the tighter bounds of the zoom it left.
+  cameraPosition = lookPosition + GetToCamVector() * zoomDist;
   RecalculateBoundingRect();
   PanCamera(glm::vec3(0.0f));
 }
