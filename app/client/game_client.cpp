@@ -174,6 +174,9 @@ void GameClient::RunFrame(host::Engine& engine, float deltaTime) {
     // A single step while paused advances one 60 Hz frame, whatever the wall clock did.
     engine.Step(p.controls.paused ? 1.0f / 60.0f : deltaTime, draw);
     p.controls.stepOnce = false;
+    // A real F1 never reaches the game (HandleEvents keeps it); one in the host's input came from a
+    // --script, and toggles the inspector the same way.
+    if (host::InputSystem::Of(engine).GetKeyDown(host::KeyCode::F1)) p.inspectorOpen = !p.inspectorOpen;
     if (m_Hooks != nullptr && m_Hooks->afterStep) m_Hooks->afterStep(engine);
   } else {
     draw();
