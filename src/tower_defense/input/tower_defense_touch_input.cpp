@@ -7,7 +7,9 @@
 #include "host/input/input.h"
 #include "host/input/screen.h"
 #include "host/render/camera.h"
+#include "host/core/entity.h"
 #include "tower_defense/ui/hud/game_ui.h"
+#include "tower_defense/ui/hud/tower_placement_ghost.h"
 #include "tower_defense/ui/moving_canvas.h"
 
 namespace TowerDefense::Input {
@@ -161,7 +163,10 @@ void TowerDefenseTouchInput::OnRelease(PointerActionInfo& pointer) {
   GameUI* ui = m_GameUI.Get();
   const auto* touch = dynamic_cast<TouchInfo*>(&pointer);
   if (!ui || !touch) return;
-  if (ui->isBuilding() && ui->currentGhost()) {
+  // A finger lifted off a sidebar button starts the placement in this very frame, with the ghost not
+  // yet shown anywhere: no panel for a ghost the player has not put down.
+  const bool ghostShown = ui->currentGhost() && ui->currentGhost()->entity().activeSelf();
+  if (ui->isBuilding() && ghostShown && !pointer.startedOverUI) {
     ShowPanel(ui->IsGhostAtValidPosition() && ui->IsValidPurchase(), GhostScreenPosition());
     if (m_IsGhostSelected) ui->ReturnToBuildMode();
   }

@@ -10,7 +10,11 @@
 
 #include "host/core/errors.h"
 #include "td_ui_fixture.h"
+#include "tower_defense/level/wave_manager.h"
+#include "tower_defense/ui/hud/game_speed_control.h"
+#include "host/ui/button.h"
 #include "tower_defense/ui/hud/tower_placement_ghost.h"
+#include "tower_defense/ui/hud/tower_spawn_button.h"
 #include "tower_defense/ui/hud/tower_ui.h"
 
 namespace {
@@ -121,6 +125,11 @@ class GameUITest : public TDLevelTest {
  protected:
   void SetUp() override { LoadLevel(); }
 
+  std::vector<Tower*> Towers() const {
+    std::vector<Tower*> towers;
+    engine->FindObjectsOfType(towers);
+    return towers;
+  }
   // Buys a Laser at a cell through the pointer path.
   Tower* BuyLaserAt(int x, int y) {
     ui->SetToBuildMode(LibraryTower("Laser"));
@@ -218,7 +227,6 @@ TEST_F(GameUITest, UpgradeAtTheTopLevelDoesNothingAndAnUnaffordableOneStillDesel
   EXPECT_EQ(Money(), money);
   EXPECT_TRUE(ui->isTowerSelected()) << "at the top level nothing happens, not even the deselection";
   EXPECT_TRUE(panel->isShown());
-  ui->DeselectTower();
 }
 
 TEST_F(GameUITest, SellingRefundsFreesTheCellsAndHidesThePanelForTheNextSelection) {
@@ -254,6 +262,121 @@ TEST_F(GameUITest, ASelectedTowerThatDiesIsDeselectedWhateverTheState) {
   for (int i = 0; i < 120; ++i) Step();
   EXPECT_FALSE(ui->isTowerSelected());
   EXPECT_FALSE(ui->towerUI->isShown());
+}
+
+}  // namespace
+
+// ---- beyond the spec: hold and next wave ---------------------------------------------------
+
+namespace {
+
+using TowerDefense::UI::HUD::GameSpeedControl;
+
+class GameSpeedTest : public GameUITest {
+ protected:
+  GameSpeedControl& Control() {
+    std::vector<GameSpeedControl*> controls;
+    engine->FindObjectsOfType(controls);
+    return *controls.front();
+  }
+};
+
+TEST_F(GameSpeedTest, WhileHeldTowersAreBoughtUpgradedAndSoldWithoutAStepOfGameTime) {
+  level->BuildingCompleted();
+  Step(30);
+  Control().ToggleHold();
+  Step();
+  const double held = engine->time().time;
+  level->currency()->AddCurrency(1000);
+  Tower* tower = BuyLaserAt(6, 6);
+  ASSERT_NE(tower, nullptr);
+  ui->SelectTower(tower);
+  ui->UpgradeSelectedTower();
+  Step();
+  EXPECT_EQ(tower->currentLevel(), 1);
+  ui->SelectTower(tower);
+  ui->SellSelectedTower();
+  Step(10);
+  EXPECT_TRUE(Towers().empty());
+  EXPECT_DOUBLE_EQ(engine->time().time, held);
+
+  ui->Pause();
+  ui->Unpause();
+  EXPECT_FLOAT_EQ(host::Time::timeScale(), 0.0f) << "a hold outlives a pause";
+  Control().ToggleHold();
+  Step();
+  EXPECT_GT(engine->time().time, held);
+}
+
+TEST_F(GameSpeedTest, TheNextWaveCalledEarlyPaysTheLevelsBonus) {
+  Control().CallNextWave();
+  EXPECT_EQ(level->waveManager()->waveNumber(), 1) << "nothing to call before the waves start";
+  level->BuildingCompleted();
+  Step();
+  const int money = Money();
+  Control().CallNextWave();
+  EXPECT_EQ(level->waveManager()->waveNumber(), 2);
+  EXPECT_EQ(Money(), money + level->earlyWaveBonus);
+  Control().CallNextWave();
+  Control().CallNextWave();
+  EXPECT_EQ(level->waveManager()->waveNumber(), 3) << "the last wave has no next one";
+  EXPECT_EQ(Money(), money + 2 * level->earlyWaveBonus);
+}
+
+TEST_F(GameSpeedTest, SpeedsCycleThroughOneToThirtyTwoAndNotWhilePaused) {
+  std::vector<int> speeds;
+  for (int i = 0; i < 7; ++i) {
+    Control().CycleSpeed();
+    speeds.push_back(GameSpeedControl::StepsPerFrame());
+  }
+  EXPECT_EQ(speeds, (std::vector<int>{2, 4, 8, 16, 32, 1, 2}));
+  ui->Pause();
+  EXPECT_EQ(GameSpeedControl::StepsPerFrame(), 1);
+  Control().CycleSpeed();
+  ui->Unpause();
+  EXPECT_EQ(GameSpeedControl::StepsPerFrame(), 2);
+}
+
+}  // namespace
+
+// ---- player input the state does not accept ------------------------------------------------
+
+namespace {
+
+class InputIgnoredIn : public GameUITest, public ::testing::WithParamInterface<State> {};
+
+TEST_P(InputIgnoredIn, TheSidebarPanelsAndKeysChangeNothing) {
+  Tower* tower = BuyLaserAt(4, 4);
+  ASSERT_NE(tower, nullptr);
+  ui->SetState(GetParam());
+  const int money = Money();
+  std::vector<TowerDefense::UI::HUD::TowerSpawnButton*> buttons;
+  engine->FindObjectsOfType(buttons);
+  ASSERT_FALSE(buttons.empty());
+  EXPECT_NO_THROW(buttons.front()->OnClick());
+  EXPECT_NO_THROW(ui->towerUI->UpgradeButtonClick());
+  EXPECT_NO_THROW(ui->towerUI->SellButtonClick());
+  host::InputSystem::Of(*engine).Feed(host::InputEvent::Key(host::KeyCode::Alpha1, true));
+  EXPECT_NO_THROW(Step(2));
+  EXPECT_EQ(ui->state(), GetParam());
+  EXPECT_EQ(ui->currentGhost(), nullptr);
+  EXPECT_EQ(Money(), money);
+  EXPECT_EQ(Towers().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InputIgnoredIn, ::testing::Values(State::Paused, State::GameOver),
+                         [](const auto& info) { return std::string(ToString(info.param)); });
+
+TEST_F(GameUITest, ATowerWithoutLevelsGetsAButtonThatCannotBePressed) {
+  std::vector<TowerDefense::UI::HUD::TowerSpawnButton*> buttons;
+  engine->FindObjectsOfType(buttons);
+  ASSERT_FALSE(buttons.empty());
+  host::Entity& entity = engine->CreateEntity("Empty tower");
+  Tower& empty = entity.AddComponent<Tower>();
+  buttons.front()->InitializeButton(&empty);
+  EXPECT_FALSE(buttons.front()->buyButton->interactable());
+  level->currency()->AddCurrency(1000);
+  EXPECT_FALSE(buttons.front()->buyButton->interactable()) << "money does not make it buyable";
 }
 
 }  // namespace
