@@ -10,6 +10,7 @@
 #include "core/game/level_item.h"
 #include "host/core/engine.h"
 #include "host/core/entity.h"
+#include "host/core/log.h"
 #include "host/ui/text.h"
 #include "tower_defense/level/level_manager.h"
 #include "tower_defense/towers/tower.h"
@@ -82,10 +83,11 @@ class GameUiRunExtension final : public RunExtension {
     int level = 0;
   };
 
+  // Through the log, like the other features' reports: stamped with the game time, and left out
+  // by --quiet.
   template <typename... Args>
   void Print(fmt::format_string<Args...> format, Args&&... args) {
-    const double time = m_Engine ? m_Engine->time().time : 0.0;
-    fmt::print("[{:7.2f}] {}\n", time, fmt::format(format, std::forward<Args>(args)...));
+    host::Log::Info("{}", fmt::format(format, std::forward<Args>(args)...));
   }
   static int Currency() {
     const LevelManager* level = LevelManager::instance();
