@@ -145,6 +145,12 @@ bool GameClient::HandleEvents(host::Engine& engine) {
       continue;
     }
     if (p.inspectorOpen && p.imgui.ProcessEvent(event)) continue;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
+      // The cursor left the window: park it off the screen, so the camera's edge pan stops instead
+      // of scrolling on from the last position SDL reported at the border.
+      input.Feed(host::InputEvent::Move({-1.0f, -1.0f}));
+      continue;
+    }
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
       input.ResetInputAxes();  // keys released while away would otherwise stay held
       continue;
