@@ -28,6 +28,9 @@ void HealthVisualizer::Awake() {
 }
 
 void HealthVisualizer::Start() {
+  // The bars show the health there is from the first frame, not the full and empty bars of the data
+  // lying on top of each other until the first change.
+  if (m_Damageable != nullptr && m_Damageable->maxHealth > 0.0f) UpdateHealth(m_Damageable->normalisedHealth());
   if (host::Camera* camera = host::Camera::main()) {
     m_CameraToFace = &camera->transform();
     m_Camera = camera;
