@@ -37,7 +37,7 @@ void HealthVisualizer::Start() {
   }
 }
 
-void HealthVisualizer::Update() {
+void HealthVisualizer::LateUpdate() {
   if (const host::Transform* camera = m_CameraToFace.Get()) transform().set_forward(-camera->forward());
   if (const host::Camera* camera = m_Camera.Get(); camera && minimumScreenWidth > 0.0f) KeepReadable(*camera);
 }

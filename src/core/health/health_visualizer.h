@@ -25,7 +25,8 @@ class HealthVisualizer : public host::Behaviour {
   void Awake() override;
   // Faces the main camera (none in a scene without cameras).
   void Start() override;
-  void Update() override;
+  // After every Update, so the bar faces the camera however its agent turned this frame.
+  void LateUpdate() override;
 
   // Moves the healthChanged subscription to `damageable` (see DeathEffect::AssignDamageable).
   void AssignDamageable(Damageable* damageable, const host::Object* owner = nullptr);
