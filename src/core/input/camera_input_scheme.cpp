@@ -98,7 +98,9 @@ void KeyboardMouseInput::DoScreenEdgePan() {
   const glm::vec3 mouse = host::Input::mousePosition();
   const bool onScreen = mouse.x >= 0.0f && mouse.x < static_cast<float>(host::Screen::width()) && mouse.y >= 0.0f &&
                         mouse.y < static_cast<float>(host::Screen::height());
-  if (onScreen) PanWithScreenCoordinates({mouse.x, mouse.y}, screenPanThreshold, mouseEdgePanSpeed);
+  // A cursor resting on the HUD along an edge (the build bar) is choosing a button, not scrolling.
+  if (onScreen && !IsPointerOverUI(-1))
+    PanWithScreenCoordinates({mouse.x, mouse.y}, screenPanThreshold, mouseEdgePanSpeed);
 }
 
 void KeyboardMouseInput::DoKeyboardPan() {

@@ -6,7 +6,7 @@
 // camera step does nothing, so a level plays with its scene camera as placed.
 //
 // Keyboard and mouse: the cursor near a screen edge pans (only once the mouse has moved, so a
-// cursor the window has never seen does not scroll the view), arrows or WASD pan, the right button
+// cursor the window has never seen does not scroll the view, and not over the HUD), arrows or WASD pan, the right button
 // dragged pans faster the further it is held from where it went down, the middle button jumps to
 // the floor point under it, the wheel zooms towards the cursor.
 // Touch: a finger drags the floor along under it, a release flicks the view on, two fingers pinch
