@@ -5,6 +5,7 @@
 #include "action_game_framework/health/register_types.h"
 #include "action_game_framework/projectiles/register_types.h"
 #include "action_game_framework/spawning/hit_object.h"
+#include "core/camera/register_types.h"
 #include "core/game/register_types.h"
 #include "core/health/register_types.h"
 #include "core/utilities/register_types.h"
@@ -48,6 +49,7 @@ void RegisterAllTypes() {
   host::RegisterCreatureTypes(registry);
   Core::Utilities::RegisterCoreUtilitiesTypes(registry);
   Core::Game::RegisterCoreGameTypes(registry);
+  Core::Camera::RegisterCoreCameraTypes(registry);
   Samples::RegisterSampleTypes(registry);
   Core::Health::RegisterCoreHealthTypes(registry);
   ActionGameFramework::Health::RegisterActionGameFrameworkHealthTypes(registry);

@@ -145,6 +145,12 @@ bool GameClient::HandleEvents(host::Engine& engine) {
       continue;
     }
     if (p.inspectorOpen && p.imgui.ProcessEvent(event)) continue;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
+      // The cursor left the window: park it off the screen, so the camera's edge pan stops instead
+      // of scrolling on from the last position SDL reported at the border.
+      input.Feed(host::InputEvent::Move({-1.0f, -1.0f}));
+      continue;
+    }
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
       input.ResetInputAxes();  // keys released while away would otherwise stay held
       continue;
@@ -174,6 +180,9 @@ void GameClient::RunFrame(host::Engine& engine, float deltaTime) {
     // A single step while paused advances one 60 Hz frame, whatever the wall clock did.
     engine.Step(p.controls.paused ? 1.0f / 60.0f : deltaTime, draw);
     p.controls.stepOnce = false;
+    // A real F1 never reaches the game (HandleEvents keeps it); one in the host's input came from a
+    // --script, and toggles the inspector the same way.
+    if (host::InputSystem::Of(engine).GetKeyDown(host::KeyCode::F1)) p.inspectorOpen = !p.inspectorOpen;
     if (m_Hooks != nullptr && m_Hooks->afterStep) m_Hooks->afterStep(engine);
   } else {
     draw();

@@ -43,8 +43,11 @@ void Inspector::DrawEnginePanel(host::Engine& engine, const InspectorReadings& r
     for (float ms : m_FrameHistory) worst = std::max(worst, ms);
     // A fixed 0..50 ms scale, so a 60 Hz frame always sits at the same height and spikes stand out.
     const std::string overlay = "worst " + std::to_string(static_cast<int>(worst + 0.5f)) + " ms";
+    // The width in pixels: this ImGui's PlotLines reads a negative width as its own minimum, not as
+    // "to the window's right edge".
+    const float graphWidth = std::max(ImGui::GetContentRegionAvail().x, 60.0f);
     ImGui::PlotLines("##frames", m_FrameHistory.data(), static_cast<int>(k_History), static_cast<int>(m_HistoryNext),
-                     overlay.c_str(), 0.0f, 50.0f, ImVec2(-1.0f, 40.0f));
+                     overlay.c_str(), 0.0f, 50.0f, ImVec2(graphWidth, 40.0f));
     ImGui::Text("step %.2f  prepare %.2f  draw %.2f ms", readings.stepMilliseconds, readings.prepareMilliseconds,
                 readings.drawMilliseconds);
     ImGui::Separator();

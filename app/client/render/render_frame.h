@@ -33,6 +33,8 @@ struct Lighting {
   float lightIntensity = 0.85f;
   glm::vec3 ambientSky{0.36f, 0.41f, 0.50f};
   glm::vec3 ambientGround{0.22f, 0.20f, 0.17f};
+  // Sky light on the side away from the sun, added to the ambient of faces turned from the sun.
+  glm::vec3 fillColour{0.60f, 0.62f, 0.68f};
   glm::vec3 skyTop{0.33f, 0.55f, 0.86f};
   glm::vec3 skyHorizon{0.80f, 0.88f, 0.95f};
   glm::vec3 skyBottom{0.55f, 0.60f, 0.62f};

@@ -310,6 +310,7 @@ void ScenePass::DrawMeshes(const RenderFrame& frame, const CameraView& camera, b
   SetVec3(program, "uLightColour", light.lightColour * light.lightIntensity);
   SetVec3(program, "uAmbientSky", light.ambientSky);
   SetVec3(program, "uAmbientGround", light.ambientGround);
+  SetVec3(program, "uFillColour", light.fillColour);
   SetVec3(program, "uFogColour", light.skyHorizon);
   glUniform2f(glGetUniformLocation(program, "uFogRange"), light.fogStart, light.fogEnd);
   SetFloat(program, "uGroundHeight", light.groundHeight);

@@ -74,6 +74,7 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColour;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
+uniform vec3 uFillColour;
 uniform vec3 uFogColour;
 uniform vec2 uFogRange;
 uniform float uGroundHeight;
@@ -86,6 +87,9 @@ void main() {
     // Wrapped diffuse keeps the dark side from going flat; hemisphere ambient tints by facing.
     float diffuse = max((dot(n, toLight) + 0.25) / 1.25, 0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    // A fill from the sky on the side away from the sun (a key-to-fill ratio of about 2:1), so faces
+    // turned from the light keep their shape and colour instead of reading as holes; lit faces get none.
+    ambient += uFillColour * clamp(0.35 - dot(n, toLight), 0.0, 1.0);
     float specular = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 32.0) * 0.18;
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.12;
     // Surfaces close to the ground darken a little, so objects sit on it.

@@ -66,6 +66,7 @@ void FrameBuilder::AddLighting(host::RenderWorld& world, RenderFrame& frame) {
   const host::RenderSettingsState& settings = world.settings();
   lighting.ambientSky = Rgb(settings.ambientSkyColor) * settings.ambientIntensity;
   lighting.ambientGround = Rgb(settings.ambientGroundColor) * settings.ambientIntensity;
+  lighting.fillColour *= settings.ambientIntensity;
   if (settings.fog) {
     lighting.skyHorizon = Rgb(settings.fogColor);
     lighting.fogStart = settings.fogStartDistance;

@@ -5,6 +5,7 @@
 #include "core/health/damageable_listener.h"
 #include "core/health/death_effect.h"
 #include "core/health/health_visualizer.h"
+#include "core/health/hit_flash.h"
 #include "core/health/simple_alignment.h"
 #include "core/utilities/register_types.h"
 #include "host/content/type_registry.h"
@@ -22,6 +23,7 @@ void RegisterCoreHealthTypes(host::TypeRegistry& registry) {
     DamageableListener::Register(r);
     DeathEffect::Register(r);
     HealthVisualizer::Register(r);
+    HitFlash::Register(r);
   });
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/input/input_controller.h"
+#include "core/camera/camera_rig.h"
 #include "host/content/type_registry.h"
 #include "host/core/time.h"
 #include "host/input/input.h"
@@ -27,6 +28,7 @@ constexpr std::array<host::KeyCode, 9> k_DigitKeys{
 void TowerDefenseKeyboardMouseInput::Register(host::TypeRegistry& registry) {
   registry.Type<TowerDefenseKeyboardMouseInput>("TowerDefense.Input.TowerDefenseKeyboardMouseInput")
       .Base<host::Behaviour>()
+      .Field("cameraRig", &TowerDefenseKeyboardMouseInput::cameraRig)
       .Field("nearZoomPanSpeedModifier", &TowerDefenseKeyboardMouseInput::nearZoomPanSpeedModifier)
       .Field("screenPanThreshold", &TowerDefenseKeyboardMouseInput::screenPanThreshold)
       .Field("mouseEdgePanSpeed", &TowerDefenseKeyboardMouseInput::mouseEdgePanSpeed)

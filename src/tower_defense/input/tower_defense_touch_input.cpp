@@ -1,6 +1,7 @@
 #include "tower_defense/input/tower_defense_touch_input.h"
 
 #include "core/input/input_controller.h"
+#include "core/camera/camera_rig.h"
 #include "host/content/type_registry.h"
 #include "host/core/time.h"
 #include "host/input/input.h"
@@ -22,6 +23,7 @@ using UI::HUD::GameUIState;
 void TowerDefenseTouchInput::Register(host::TypeRegistry& registry) {
   registry.Type<TowerDefenseTouchInput>("TowerDefense.Input.TowerDefenseTouchInput")
       .Base<host::Behaviour>()
+      .Field("cameraRig", &TowerDefenseTouchInput::cameraRig)
       .Field("nearZoomPanSpeedModifier", &TowerDefenseTouchInput::nearZoomPanSpeedModifier)
       .Field("panSpeed", &TowerDefenseTouchInput::panSpeed)
       .Field("flickDecayFactor", &TowerDefenseTouchInput::flickDecayFactor)
@@ -157,7 +159,7 @@ void TowerDefenseTouchInput::OnDrag(PointerActionInfo& pointer) {
 }
 
 void TowerDefenseTouchInput::OnRelease(PointerActionInfo& pointer) {
-  TouchInput::OnRelease(pointer);
+  // The base release would flick the camera even after a ghost drag: the flick is released below.
   GameUI* ui = m_GameUI.Get();
   const auto* touch = dynamic_cast<TouchInfo*>(&pointer);
   if (!ui || !touch) return;

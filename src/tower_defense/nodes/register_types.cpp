@@ -4,6 +4,7 @@
 #include "tower_defense/mesh_creator/register_types.h"
 #include "tower_defense/nodes/fixed_node_selector.h"
 #include "tower_defense/nodes/node.h"
+#include "tower_defense/nodes/path_road.h"
 #include "tower_defense/nodes/random_node_selector.h"
 
 namespace TowerDefense::Nodes {
@@ -17,6 +18,7 @@ void RegisterNodesTypes(host::TypeRegistry& registry) {
         .Field("linkedNodes", &NodeSelector::linkedNodes);
     FixedNodeSelector::Register(r);
     RandomNodeSelector::Register(r);
+    PathRoad::Register(r);
   });
 }
 
