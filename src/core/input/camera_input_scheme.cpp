@@ -19,7 +19,6 @@ using Camera::CameraRig;
 
 namespace {
 constexpr const char* k_NoController = "[UI] Keyboard and Mouse UI requires InputController";
-constexpr float k_Epsilon = std::numeric_limits<float>::denorm_min();
 // Fingers closer than this (screen pixels) give no usable pinch ratio.
 constexpr float k_MinPinchSpan = 1.0f;
 }  // namespace

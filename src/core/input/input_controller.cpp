@@ -12,7 +12,6 @@
 namespace Core::Input {
 
 namespace {
-constexpr float k_Epsilon = std::numeric_limits<float>::denorm_min();
 
 glm::vec2 MousePosition() {
   const glm::vec3 p = host::Input::mousePosition();

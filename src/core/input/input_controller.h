@@ -9,6 +9,7 @@
 // pointer becomes a hold after `holdTime`. Finger records are kept in a free list and reused, so
 // polling allocates nothing once the most fingers at once have been seen.
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,9 @@ class TypeRegistry;
 }
 
 namespace Core::Input {
+
+// The smallest positive float: a pointer, wheel or flick moving by more than this has moved.
+inline constexpr float k_Epsilon = std::numeric_limits<float>::denorm_min();
 
 class InputController : public Core::Utilities::Singleton<InputController> {
  public:
