@@ -1,6 +1,8 @@
 #include "core/ui/main_menu.h"
 
 #include "host/content/type_registry.h"
+#include "host/core/entity.h"
+#include "host/core/log.h"
 #include "play_state/sound_manager.h"
 
 namespace Core::UI {
@@ -31,6 +33,7 @@ void MainMenu::DeactivateCurrentPage() {
 void MainMenu::ActivateCurrentPage(IMainMenuPage* newPage) {
   m_CurrentPage = RefOf(newPage);
   if (IMainMenuPage* page = currentPage()) {
+    host::Log::Info("[UI] Page {}", m_CurrentPage->entity().name());
     page->Show();
     m_PageStack.push_back(m_CurrentPage);
   }

@@ -65,6 +65,8 @@ void LevelSelectPage::BuildList() {
     const bool open = i == 0 || StarsFor(*game, (*m_LevelList)[i - 1].id) >= 2;
     if (!open && !locked) continue;
     LevelSelectButton& button = host::Instantiate(open ? *unlocked : *locked, &parent->transform());
+    // Named after the level, so scripts and the inspector find "List/Level3".
+    button.entity().set_name((open ? "Level" : "Locked") + item.id);
     if (open) button.Initialize(item, hunting());
     button.transform().set_localScale({1.0f, 1.0f, 1.0f});
     m_Buttons.emplace_back(button.button());

@@ -3,6 +3,7 @@
 #include "core/ui/model_window_scripts.h"
 #include "core/ui/show_mode_menu.h"
 #include "core/ui/simple_main_menu_page.h"
+#include "host/content/scene_manager.h"
 #include "host/content/type_registry.h"
 #include "host/core/entity.h"
 #include "host/core/log.h"
@@ -32,6 +33,7 @@ void TowerDefenseMainMenu::Register(host::TypeRegistry& registry) {
       .Field("spinWheelMenu", &TowerDefenseMainMenu::spinWheelMenu)
       .Field("huntingLevelsScreen", &TowerDefenseMainMenu::huntingLevelsScreen)
       .Field("modelWindow", &TowerDefenseMainMenu::modelWindow)
+      .Field("backSceneName", &TowerDefenseMainMenu::backSceneName)
       .Method("ShowStartMenuScreen", &TowerDefenseMainMenu::ShowStartMenuScreen)
       .Method("ShowMainMenuScreen", &TowerDefenseMainMenu::ShowMainMenuScreen)
       .Method("ShowModeMenu", &TowerDefenseMainMenu::ShowModeMenu)
@@ -68,10 +70,14 @@ void TowerDefenseMainMenu::Start() { ShowStartMenuScreen(); }
 void TowerDefenseMainMenu::Update() {
   if (!host::Input::GetKeyDown(host::KeyCode::Escape)) return;
   if (const LoadingMenu* loading = loadingMenu.Get(); loading && loading->isLoading()) return;
-  if (StartMenu && currentPage() == StartMenu.Get())
-    QuitGame();
-  else
+  if (!StartMenu || currentPage() != StartMenu.Get()) {
     Back();
+  } else if (backSceneName.empty()) {
+    QuitGame();
+  } else {
+    if (Kestrane::SoundManager* sound = Kestrane::SoundManager::Instance()) sound->PlaySound(sound->backButtonSound);
+    host::SceneManager::LoadScene(backSceneName);
+  }
 }
 
 void TowerDefenseMainMenu::ShowStartMenuScreen() { ChangeTo(StartMenu, true); }

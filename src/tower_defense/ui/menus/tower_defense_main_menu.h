@@ -43,6 +43,7 @@ class TowerDefenseMainMenu : public Core::UI::MainMenu {
   host::Ref<Core::UI::SimpleMainMenuPage> spinWheelMenu;
   host::Ref<LevelSelectHunting> huntingLevelsScreen;
   host::Ref<Core::UI::SimpleMainMenuPage> modelWindow;
+  std::string backSceneName;  // empty: Escape on the start page quits
 
   void ShowStartMenuScreen();
   void ShowMainMenuScreen();
