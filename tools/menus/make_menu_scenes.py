@@ -84,7 +84,7 @@ def page(name, type_, page_id, fields=None, children=None, title=None):
     component.update(fields or {})
     kids = []
     if title:
-        kids.append(text("Title", title, 52, pos=(0, -90), box=(680, 80), bold=True, anchor=(0.5, 1), color=WHITE))
+        kids.append(text("Title", title, 48, pos=(0, -128), box=(680, 70), bold=True, anchor=(0.5, 1), color=WHITE))
     kids.extend(children or [])
     return {"name": name, "components": [stretch(), {"type": "Canvas", "id": page_id + "Canvas", "enabled": False},
                                          component], "children": kids}
@@ -202,7 +202,7 @@ def level_select_page(name, type_, page_id, title, back_method="Back", back_targ
         "layout": {"ref": page_id + "List"}, "backButton": {"ref": page_id + "Back"}}, [
         back_button(back_target, back_method, id=page_id + "Back"),
         {"name": "List", "components": [
-            rect((0.5, 0.5), None, (0.5, 1), (0, 215), (660, 540)),
+            rect((0.5, 0.5), None, (0.5, 1), (0, 188), (660, 530)),
             {"type": "VerticalLayoutGroup", "id": page_id + "List", "spacing": 10, "childAlignment": "UpperCenter",
              "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
              "childForceExpandHeight": False}]}], title=title)
