@@ -33,6 +33,20 @@ TEST_F(MainMenuScene, TheStartPageOpensFirstWithTheButtonSound) {
   EXPECT_EQ(Sounds(), 1u);
 }
 
+TEST_F(MainMenuScene, TheLongLivedManagersAreMadeOnceAndOutliveSceneLoads) {
+  const auto* game = TowerDefense::Game::GameManager::instance();
+  const auto* sound = Kestrane::SoundManager::Instance();
+  Click("Menu/StartMenu/Start");
+  Click("Menu/MainMenu/Buttons/Play");
+  Click("Menu/ModeSelect/Buttons/Story");
+  ASSERT_TRUE(StepUntilScene("StoryMode"));
+  Press(host::KeyCode::Escape);  // back to the main menu scene
+  ASSERT_TRUE(StepUntilScene("MainMenu"));
+  EXPECT_EQ(TowerDefense::Game::GameManager::instance(), game);
+  EXPECT_EQ(Kestrane::SoundManager::Instance(), sound);
+  EXPECT_EQ(CurrentPage(), "StartMenu");
+}
+
 TEST_F(MainMenuScene, ButtonsWalkThePagesAndEscapeWalksBack) {
   Click("Menu/StartMenu/Start");
   Click("Menu/MainMenu/Buttons/Play");
