@@ -259,7 +259,8 @@ def main_menu_scene():
                        for i, n in enumerate(quality)]
     options = page("Options", "TowerDefense.UI.OptionsMenu", "options", {
         "masterSlider": {"ref": "masterSlider"}, "sfxSlider": {"ref": "sfxSlider"},
-        "musicSlider": {"ref": "musicSlider"}, "touchSensitivitySlider": {"ref": "sensitivitySlider"}, "graphicsToggleGroup": {"ref": "qualityGroup"}}, [
+        "musicSlider": {"ref": "musicSlider"}, "touchSensitivitySlider": {"ref": "sensitivitySlider"}, "graphicsToggleGroup": {"ref": "qualityGroup"},
+        "postProcessingToggle": {"ref": "postToggle"}}, [
         back_button(),
         slider("Master", "Master", "masterSlider", "UpdateVolumes", (0, 160)),
         slider("Effects", "Effects", "sfxSlider", "UpdateVolumes", (0, 90)),
@@ -270,7 +271,7 @@ def main_menu_scene():
                                            {"type": "ToggleGroup", "id": "qualityGroup"}],
          "children": quality_toggles},
         text("PostLabel", "Post-processing", 24, pos=(-150, -240), box=(300, 40), color=SOFT),
-        toggle("PostProcessing", "ON", (20, -240), (90, 50), True, method="PostProcessingToggle"),
+        toggle("PostProcessing", "ON", (20, -240), (90, 50), True, method="PostProcessingToggle", id="postToggle"),
         text("AnalyticsLabel", "Analytics", 24, pos=(140, -240), box=(150, 40), color=SOFT),
         {"name": "Analytics", "components": [rect(pos=(270, -240), size=(90, 40)),
                                              {"type": "Image", "sprite": "RoundedShaded", "color": [0.2, 0.23, 0.33, 1],

@@ -88,6 +88,7 @@ TEST_F(Options, EveryOptionComesBackThroughAFreshStoreAndSaveFile) {
   EXPECT_TRUE(Quality(3).isOn());
   EXPECT_FALSE(Quality(0).isOn());
   EXPECT_EQ(host::PlayerPrefs::GetInt("PostProcessing", -1), 0);
+  EXPECT_FALSE(engine->Find("Menu/Options/PostProcessing")->GetComponent<host::Toggle>()->isOn());
 }
 
 TEST_F(Options, AStoredQualityOutOfRangeFallsBackToTheFirstLevel) {
