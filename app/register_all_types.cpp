@@ -13,11 +13,13 @@
 #include "host/audio/register_audio_types.h"
 #include "host/content/register_host_types.h"
 #include "host/content/type_registry.h"
+#include "host/creature/register_creature_types.h"
 #include "host/navigation/register_navigation_types.h"
 #include "host/physics/register_physics_types.h"
 #include "host/render/register_render_types.h"
 #include "host/ui/register_ui_types.h"
 #include "play_state/register_types.h"
+#include "game/creature/register_types.h"
 #include "samples/spark_fountain.h"
 #include "tower_defense/affectors/register_types.h"
 #include "tower_defense/economy/loot_drop.h"
@@ -43,6 +45,7 @@ void RegisterAllTypes() {
   host::RegisterAudioTypes(registry);
   host::RegisterAnimationTypes(registry);
   host::RegisterUiTypes(registry);
+  host::RegisterCreatureTypes(registry);
   Core::Utilities::RegisterCoreUtilitiesTypes(registry);
   Core::Game::RegisterCoreGameTypes(registry);
   Samples::RegisterSampleTypes(registry);
@@ -64,6 +67,7 @@ void RegisterAllTypes() {
   TowerDefense::Input::RegisterTowerDefenseInputTypes(registry);
   Kestrane::RegisterPlayStateTypes(registry);
   RegisterDragonGameTypes(registry);
+  RegisterDragonCreatureTypes(registry);
   Core::UI::RegisterCoreUiTypes(registry);
   TowerDefense::UI::RegisterTowerDefenseMenuTypes(registry);
 }

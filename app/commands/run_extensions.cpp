@@ -1,3 +1,4 @@
+#include "commands/run_autopilot.h"
 #include "commands/run_extension.h"
 #include "commands/run_game_ui.h"
 #include "commands/run_nav_dump.h"
@@ -17,6 +18,7 @@ RunExtensions MakeRunExtensions() {
   extensions.push_back(MakeTowersRunExtension());
   extensions.push_back(MakeGameUiRunExtension());
   extensions.push_back(MakeScriptRunExtension());
+  extensions.push_back(MakeAutopilotRunExtension());
   return extensions;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "host/content/content_store.h"
+#include "host/content/type_registry.h"
 #include "host/content/instantiate.h"
 #include "host/content/register_host_types.h"
 #include "host/core/engine.h"

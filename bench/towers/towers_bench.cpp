@@ -1,8 +1,10 @@
 // Towers at work: 200 towers of the shipped kinds (mortars, seeker-missile batteries and prism
-// lasers at their top level) on a build grid, firing at 1 000 targets that walk circles among them,
-// with about 2 000 shells and missiles in flight. One iteration is one frame of 1/60 s: targetters,
-// affectors, launchers, projectiles, trails, physics and particles together. The missiles fly slower
-// and the towers fire faster than in the game so that the sky is as full as the benchmark wants.
+// lasers at their top level) on a build grid, firing at 1 000 agents that walk the navigation mesh
+// among them (each to one random point of its own patch after another, round the towers, which
+// carve the mesh), with about 2 000 shells and missiles in flight. One iteration is one frame of
+// 1/60 s: targetters, affectors, launchers, projectiles, trails, navigation, physics and particles
+// together. The missiles fly slower and the towers fire faster than in the game so that the sky is
+// as full as the benchmark wants.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +26,10 @@
 #include "host/core/log.h"
 #include "host/core/random.h"
 #include "host/core/time.h"
+#include "host/navigation/nav_mesh_agent.h"
+#include "host/navigation/nav_mesh_surface.h"
+#include "host/navigation/navigation_system.h"
+#include "host/physics/capsule_collider.h"
 #include "host/physics/box_collider.h"
 #include "host/physics/physics_system.h"
 #include "host/physics/rigidbody.h"
@@ -41,18 +47,28 @@ using TowerDefense::Towers::Tower;
 
 constexpr float k_Frame = 1.0f / 60.0f;
 
-// Walks its entity round a circle.
-class Walker : public host::Behaviour {
+// Sends its agent to one random point of its patch after another, as soon as it gets near the last.
+class Wanderer : public host::Behaviour {
  public:
   glm::vec3 centre{0.0f};
   float radius = 5.0f;
-  float angularSpeed = 0.5f;  // radians per second
-  float angle = 0.0f;
 
-  void Update() override {
-    angle += angularSpeed * host::Time::deltaTime();
-    transform().set_position(centre + radius * glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) + glm::vec3(0, 0.5f, 0));
+  void Start() override {
+    m_Agent = GetComponent<host::NavMeshAgent>();
+    NextDestination();
   }
+  void Update() override {
+    if (!m_Agent->pathPending() && m_Agent->remainingDistance() <= m_Agent->stoppingDistance() + 0.5f) NextDestination();
+  }
+
+ private:
+  void NextDestination() {
+    const float angle = host::Random::Range(0.0f, 6.2832f);
+    const float distance = radius * std::sqrt(host::Random::value());
+    m_Agent->SetDestination(centre + distance * glm::vec3(std::cos(angle), 0.0f, std::sin(angle)));
+  }
+
+  host::NavMeshAgent* m_Agent = nullptr;
 };
 
 // Two engine systems around the physics system time its fixed steps (contact callbacks included).
@@ -75,6 +91,17 @@ struct PhysicsClockStop final : host::EngineSystem {
 // the first renderer, as in the game: the order of the systems is part of the scenario.
 PhysicsClock g_LateSystemsClock;
 void PhysicsClockStop::LateUpdate(float) { g_LateSystemsClock.start = std::chrono::steady_clock::now(); }
+// Two more around the navigation system's Update (re-planning, carving, moving the agents).
+PhysicsClock g_NavigationClock;
+struct NavigationClockStart final : host::EngineSystem {
+  void Update(float) override { g_NavigationClock.start = std::chrono::steady_clock::now(); }
+};
+struct NavigationClockStop final : host::EngineSystem {
+  void Update(float) override {
+    g_NavigationClock.seconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - g_NavigationClock.start).count();
+  }
+};
 struct LateSystemsClockStop final : host::EngineSystem {
   void LateUpdate(float) override {
     g_LateSystemsClock.seconds +=
@@ -101,6 +128,16 @@ struct Battlefield {
     ground.set_layer(host::Layers::NameToLayer("Ground"));
     ground.AddComponent<host::BoxCollider>().set_size({240, 1, 160});
     ground.transform().set_position({0, -0.5f, 0});
+    // The agents' ground: the field the towers stand on and a margin round it.
+    engine.GetOrAddSystem<NavigationClockStart>();
+    host::Entity& walkable = engine.CreateEntity("Walkable");
+    auto& surface = walkable.AddComponent<host::NavMeshSurface>();
+    surface.agentRadius = 0.4f;
+    surface.agentHeight = 1.6f;
+    surface.cellSize = 0.25f;
+    surface.boxes.push_back({.center = {0, -0.5f, 0}, .size = {130, 1, 80}});
+    engine.GetOrAddSystem<host::NavigationSystem>();
+    engine.GetOrAddSystem<NavigationClockStop>();
 
     // Towers 5 m apart on a 100 × 50 grid, a third of each kind.
     host::Entity& area = engine.CreateEntity("BuildArea");
@@ -123,24 +160,36 @@ struct Battlefield {
       towers.push_back(&tower);
     }
 
-    // Targets on the enemy side, each walking its own circle over the field.
+    if (towerCount > 0 || targetCount > 0) engine.GetOrAddSystem<host::NavigationSystem>().EnsureBuilt();
+
+    // Agents on the enemy side, each wandering its own patch of the field: a grunt's body on the mesh.
     const int enemies = host::Layers::NameToLayer("Enemies");
     auto* enemySide = &content.LoadAsset("assets/tower_defense/alignments/enemy.json");
     for (int i = 0; i < targetCount; ++i) {
-      host::Entity& entity = engine.CreateEntity("Target");
+      host::Entity& entity = engine.CreateEntity("Agent");
       entity.set_layer(enemies);
       entity.SetActive(false);
+      const glm::vec3 centre{host::Random::Range(-50.0f, 50.0f), 0, host::Random::Range(-25.0f, 25.0f)};
+      entity.transform().set_position(centre);
+      auto& agent = entity.AddComponent<host::NavMeshAgent>();
+      agent.set_speed(3.0f);
+      agent.set_acceleration(16.0f);
+      agent.set_angularSpeed(540.0f);
+      agent.set_stoppingDistance(0.5f);
+      agent.set_radius(0.4f);
+      agent.set_height(1.6f);
       entity.AddComponent<host::Rigidbody>().set_isKinematic(true);
-      entity.AddComponent<host::SphereCollider>().set_radius(0.5f);
+      auto& body = entity.AddComponent<host::CapsuleCollider>();
+      body.set_center({0, 0.8f, 0});
+      body.set_radius(0.4f);
+      body.set_height(1.6f);
       auto& target = entity.AddComponent<ActionGameFramework::Health::Targetable>();
       target.configuration.maxHealth = target.configuration.startingHealth = 1e12f;  // never dies
       target.configuration.alignment.objectReference = enemySide;
       entity.AddComponent<ActionGameFramework::Health::DamageCollider>();
-      auto& walker = entity.AddComponent<Walker>();
-      walker.centre = {host::Random::Range(-50.0f, 50.0f), 0, host::Random::Range(-25.0f, 25.0f)};
-      walker.radius = host::Random::Range(2.0f, 12.0f);
-      walker.angularSpeed = (host::Random::value() < 0.5f ? -1.0f : 1.0f) * 3.0f / walker.radius;  // 3 m/s
-      walker.angle = host::Random::Range(0.0f, 6.28f);
+      auto& wanderer = entity.AddComponent<Wanderer>();
+      wanderer.centre = centre;
+      wanderer.radius = host::Random::Range(2.0f, 12.0f);
       entity.SetActive(true);
       targets.push_back(&target);
     }
@@ -156,8 +205,8 @@ struct Battlefield {
     affectorOf("templates/towers/missile/level3.json")->fireRate = 24.0f;
     auto* missile = content.LoadTemplate("templates/towers/projectiles/seeker_missile.json")
                         .GetComponent<ActionGameFramework::Projectiles::HomingLinearProjectile>();
-    missile->startSpeed = 3.0f;
-    missile->acceleration = 0.5f;
+    missile->startSpeed = 2.0f;
+    missile->acceleration = 0.25f;
   }
 
   // Counted into kept lists, so counting allocates nothing.
@@ -167,6 +216,17 @@ struct Battlefield {
     engine.FindObjectsOfType(m_Shells);
     engine.FindObjectsOfType(m_Missiles);
     return static_cast<int>(m_Shells.size() + m_Missiles.size());
+  }
+  // Agents on the mesh, and their mean speed (m/s).
+  std::pair<int, float> Walking() const {
+    int onMesh = 0;
+    float speed = 0.0f;
+    for (const auto* target : targets) {
+      const auto* agent = target->GetComponent<host::NavMeshAgent>();
+      onMesh += agent->isOnNavMesh() ? 1 : 0;
+      speed += glm::length(agent->velocity());
+    }
+    return {onMesh, targets.empty() ? 0.0f : speed / static_cast<float>(targets.size())};
   }
   int Shots() const {
     int shots = 0;
@@ -191,11 +251,12 @@ struct Battlefield {
 
 void BM_TowersFiringAtAThousandTargets(benchmark::State& state) {
   Battlefield field(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  // Battle until the pools have grown to what it needs (no new entity for five seconds) and the sky
-  // is full: the frames measured are the steady state.
+  // Battle until the pools have grown to what it needs (no new entity for half a minute: the laser
+  // sparks' pool alone grows for about a minute of battle) and the sky is full: the frames measured
+  // are the steady state, and what they still allocate is counted, not warmed away.
   constexpr int k_MinimumWarmup = 600;
-  constexpr int k_QuietFrames = 300;
-  constexpr int k_MaximumWarmup = 6000;
+  constexpr int k_QuietFrames = 1800;
+  constexpr int k_MaximumWarmup = 9000;
   int warmup = 0;
   int quiet = 0;
   for (std::size_t entities = 0; warmup < k_MaximumWarmup && (warmup < k_MinimumWarmup || quiet < k_QuietFrames); ++warmup) {
@@ -208,6 +269,8 @@ void BM_TowersFiringAtAThousandTargets(benchmark::State& state) {
   double inFlight = 0.0;
   g_PhysicsClock.seconds = 0.0;
   g_LateSystemsClock.seconds = 0.0;
+  g_NavigationClock.seconds = 0.0;
+  const std::size_t entitiesBefore = field.engine.entityCount();
   bench_support::AllocationScope allocations;
   int counted = 0;
   for (auto _ : state) {
@@ -220,9 +283,15 @@ void BM_TowersFiringAtAThousandTargets(benchmark::State& state) {
   const double frames = static_cast<double>(state.iterations());
   const auto frameAllocations = static_cast<double>(allocations.count());  // before Shots(), which allocates
   state.counters["projectilesInFlight"] = inFlight / static_cast<double>(counted / 30);
+  const auto [onMesh, speed] = field.Walking();
+  state.counters["agentsOnMesh"] = onMesh;
+  state.counters["agentSpeed"] = speed;
   state.counters["shotsPerFrame"] = static_cast<double>(field.Shots() - shotsBefore) / frames;
   state.counters["allocationsPerFrame"] = frameAllocations / frames;
+  // Entities the pools still had to make while measured (0 in the steady state).
+  state.counters["entitiesMade"] = static_cast<double>(field.engine.entityCount() - entitiesBefore);
   state.counters["physicsMsPerFrame"] = g_PhysicsClock.seconds * 1000.0 / frames;
+  state.counters["navigationMsPerFrame"] = g_NavigationClock.seconds * 1000.0 / frames;
   state.counters["warmupFrames"] = warmup;
   state.counters["lateSystemsMsPerFrame"] = g_LateSystemsClock.seconds * 1000.0 / frames;
 }

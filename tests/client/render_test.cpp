@@ -12,6 +12,7 @@
 
 #include "client/platform/gl_window.h"
 #include "client/render/renderer.h"
+#include "client/pixel_colours.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ class RenderTest : public ::testing::Test {
   static inline std::unique_ptr<Renderer> s_Renderer;
 };
 
-bool IsRed(glm::u8vec4 c) { return c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b; }
-bool IsBlue(glm::u8vec4 c) { return c.b > 120 && c.b > 2 * c.r && c.b > c.g + 40; }
+using client_tests::IsBlue;
+using client_tests::IsRed;
 
 TEST_F(RenderTest, DrawsTheRedBoxLeftOfTheBlueSphereOverSkyAndGround) {
   const RenderFrame frame = SampleFrame();

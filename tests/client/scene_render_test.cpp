@@ -23,6 +23,7 @@
 #include "host/ui/register_ui_types.h"
 #include "host/ui/text.h"
 #include "support/engine_fixture.h"
+#include "client/pixel_colours.h"
 
 namespace {
 
@@ -161,8 +162,8 @@ class SceneRenderTest : public testing_support::EngineTest {
   host::Entity* m_Canvas = nullptr;
 };
 
-bool IsRed(glm::u8vec4 c) { return c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b; }
-bool IsBlue(glm::u8vec4 c) { return c.b > 120 && c.b > 2 * c.r && c.b > c.g + 40; }
+using client_tests::IsBlue;
+using client_tests::IsRed;
 bool IsGreen(glm::u8vec4 c) { return c.g > c.r && c.g > c.b; }
 
 TEST_F(SceneRenderTest, DrawsTheMeshesThroughTheMainCamera) {

@@ -1,4 +1,5 @@
 #include "client/audio/audio_bridge.h"
+#include "host/content/type_registry.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,7 @@
 #include "action_game_framework/health/damager.h"
 
 #include "core/utilities/poolable.h"
+#include "core/utilities/serializable_interface_codec.h"
 #include "host/content/type_registry.h"
 #include "host/core/entity.h"
 #include "host/core/random.h"

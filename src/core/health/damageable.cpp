@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/utilities/serializable_interface_codec.h"
 #include "host/content/type_registry.h"
 #include "host/core/log.h"
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "host/content/field_codec.h"
+#include "host/content/field_codec_fwd.h"
 
 namespace Core::Utilities {
 
@@ -52,14 +52,11 @@ struct std::hash<Core::Utilities::IntVector2> {
   }
 };
 
+// In data: [x, y] (defined in int_vector2.cpp).
 template <>
 struct host::FieldCodec<Core::Utilities::IntVector2> {
   static const char* TypeName() { return "int vector 2"; }
-  static void Read(const Json& j, Core::Utilities::IntVector2& v, LoadContext& context) {
-    glm::ivec2 read;
-    FieldCodec<glm::ivec2>::Read(j, read, context);
-    v = {read.x, read.y};
-  }
-  static Json Write(const Core::Utilities::IntVector2& v) { return Json::array({v.x, v.y}); }
+  static void Read(const Json& j, Core::Utilities::IntVector2& v, LoadContext& context);
+  static Json Write(const Core::Utilities::IntVector2& v);
   static void Copy(const Core::Utilities::IntVector2& s, Core::Utilities::IntVector2& d, CloneContext&) { d = s; }
 };

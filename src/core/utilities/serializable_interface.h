@@ -3,7 +3,7 @@
 // that is used through an interface T it implements. The referenced object must also implement
 // ISerializableInterface. In data: {"asset": "..."} or {"ref": "..."} (or {"objectReference": ...}).
 
-#include "host/content/type_registry.h"
+#include "host/content/field_codec_fwd.h"
 #include "host/core/errors.h"
 #include "host/core/ref.h"
 
@@ -42,20 +42,9 @@ class SerializableInterfaceOf : public SerializableInterface {
 
 }  // namespace Core::Utilities
 
+// How configured fields of this type read and write; defined in serializable_interface_codec.h,
+// which a file registering such a field includes.
 namespace host {
 template <typename T>
-struct FieldCodec<Core::Utilities::SerializableInterfaceOf<T>> {
-  static const char* TypeName() { return "interface reference"; }
-  static void Read(const Json& j, Core::Utilities::SerializableInterfaceOf<T>& v, LoadContext& context) {
-    const Json& reference = j.is_object() && j.contains("objectReference") ? j["objectReference"] : j;
-    FieldCodec<Ref<Object>>::Read(reference, v.objectReference, context);
-  }
-  static Json Write(const Core::Utilities::SerializableInterfaceOf<T>& v) {
-    return FieldCodec<Ref<Object>>::Write(v.objectReference);
-  }
-  static void Copy(const Core::Utilities::SerializableInterfaceOf<T>& s, Core::Utilities::SerializableInterfaceOf<T>& d,
-                   CloneContext& context) {
-    FieldCodec<Ref<Object>>::Copy(s.objectReference, d.objectReference, context);
-  }
-};
+struct FieldCodec<Core::Utilities::SerializableInterfaceOf<T>>;
 }  // namespace host

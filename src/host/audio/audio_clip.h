@@ -15,8 +15,9 @@
 #include <unordered_map>
 
 #include "host/content/data_asset.h"
-#include "host/content/field_codec.h"
+#include "host/content/field_codec_fwd.h"
 #include "host/core/engine_system.h"
+#include "host/core/ref.h"
 
 namespace host {
 

@@ -8,16 +8,22 @@
 // Calls to destroyed targets are skipped. Persistent calls run first, then run-time listeners.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "host/content/type_registry.h"
+#include "host/content/field_codec_fwd.h"
 #include "host/core/event.h"
+#include "host/core/ref.h"
+#include "host/core/value.h"
 
 namespace host {
+
+struct MethodInfo;
 
 struct PersistentCall {
   Ref<Object> target;
@@ -90,16 +96,9 @@ class ConfiguredEvent {
   std::uint64_t m_NextToken = 0;
 };
 
+// How configured fields of this type read and write; defined in configured_event_codec.h, which
+// the type registry includes for every registration.
 template <typename... Args>
-struct FieldCodec<ConfiguredEvent<Args...>> {
-  static const char* TypeName() { return "event"; }
-  static void Read(const Json& j, ConfiguredEvent<Args...>& v, LoadContext& context) {
-    ReadPersistentCalls(j, v.persistentCalls(), context);
-  }
-  static Json Write(const ConfiguredEvent<Args...>& v) { return WritePersistentCalls(v.persistentCalls()); }
-  static void Copy(const ConfiguredEvent<Args...>& s, ConfiguredEvent<Args...>& d, CloneContext& context) {
-    CopyPersistentCalls(s.persistentCalls(), d.persistentCalls(), context);
-  }
-};
+struct FieldCodec<ConfiguredEvent<Args...>>;
 
 }  // namespace host

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +45,7 @@ enum class TypeKind { Component, Asset, Record, Enum, Other };
 struct FieldInfo {
   std::string name;
   std::string valueType;  // for messages and the inspector
+  std::optional<double> maxValue;  // counts registered with AtMost
   // `self` points at the exact type the field was registered on.
   std::function<void(void* self, const Json& value, LoadContext& context)> read;
   std::function<Json(const void* self)> write;
@@ -149,6 +151,19 @@ class TypeBuilder {
     return *this;
   }
 
+  // A count that sizes memory or work: data may give it at most `limit` (see AtMost).
+  template <typename M, typename C>
+  TypeBuilder& Field(std::string name, M C::*member, AtMost limit) {
+    Field(std::move(name), member);
+    FieldInfo& field = m_Info.fields.back();
+    field.maxValue = limit.value;
+    field.read = [read = std::move(field.read), limit](void* self, const Json& value, LoadContext& context) {
+      CheckAtMost(value, limit);
+      read(self, value, context);
+    };
+    return *this;
+  }
+
   // A field read and written through accessors (for values that need a setter's side effects).
   template <typename V>
   TypeBuilder& Property(std::string name, std::function<V(const T&)> get, std::function<void(T&, V)> set) {
@@ -223,3 +238,5 @@ void TypeRegistry::Enum(std::string name, std::initializer_list<std::pair<const 
 }
 
 }  // namespace host
+
+#include "host/content/configured_event_codec.h"

@@ -29,8 +29,7 @@ void Collider::ShapeChanged() {
 
 Bounds Collider::bounds() const {
   const Transform& t = transform();
-  const physics::Aabb box = physics::ShapeBounds(physics::ScaleShape(shape(), t.lossyScale()), WorldPose(t));
-  return Bounds::FromMinMax(box.min, box.max);
+  return physics::ShapeBounds(physics::ScaleShape(shape(), t.lossyScale()), WorldPose(t));
 }
 
 glm::vec3 Collider::ClosestPoint(const glm::vec3& position) const {

@@ -6,7 +6,7 @@
 // In data a layer mask is a whole number (the bits), a layer name, or a list of layer names and
 // numbers: "enemyLayerMask": ["Enemies", "Flying"].
 
-#include <nlohmann/json_fwd.hpp>
+#include "host/content/field_codec_fwd.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -53,10 +53,6 @@ class LayerMask {
 
 // How configured fields of type LayerMask read and write (declared here so that any registration of
 // such a field finds it; defined in layer_mask.cpp).
-class LoadContext;
-class CloneContext;
-template <typename T, typename Enable>
-struct FieldCodec;
 template <>
 struct FieldCodec<LayerMask, void> {
   static const char* TypeName() { return "layer mask"; }

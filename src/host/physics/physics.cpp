@@ -14,8 +14,6 @@
 namespace host {
 namespace {
 
-physics::Ray ToWorld(const Ray& ray) { return {ray.origin, ray.direction}; }
-
 physics::TriggerQuery ToWorld(QueryTriggerInteraction triggers) {
   switch (triggers) {
     case QueryTriggerInteraction::Ignore: return physics::TriggerQuery::Ignore;
@@ -23,10 +21,6 @@ physics::TriggerQuery ToWorld(QueryTriggerInteraction triggers) {
     case QueryTriggerInteraction::UseGlobal: break;
   }
   return physics::TriggerQuery::UseWorldDefault;
-}
-
-RaycastHit FromWorld(const physics::PhysicsWorld& world, const physics::RaycastHit& hit) {
-  return {hit.point, hit.normal, hit.distance, static_cast<Collider*>(world.GetColliderUserData(hit.collider))};
 }
 
 void CheckLayer(int layer, const char* operation) {
@@ -37,13 +31,7 @@ void CheckLayer(int layer, const char* operation) {
   }
 }
 
-// Scratch buffers of the queries (queries run on the main thread only).
-std::vector<physics::RaycastHit>& HitScratch(std::size_t size) {
-  static std::vector<physics::RaycastHit> hits;
-  if (hits.size() < size) hits.resize(size);
-  return hits;
-}
-
+// The scratch buffer of the overlap query (queries run on the main thread only).
 std::vector<physics::ColliderId>& IdScratch(std::size_t size) {
   static std::vector<physics::ColliderId> ids;
   if (ids.size() < size) ids.resize(size);
@@ -81,10 +69,7 @@ void Physics::set_queriesHitTriggers(bool hit) { PhysicsSystem::Current().world(
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask layerMask,
                                            QueryTriggerInteraction triggers) {
-  const physics::PhysicsWorld& world = PhysicsSystem::Current().world();
-  const auto hit = world.Raycast(ToWorld(ray), maxDistance, layerMask.value(), ToWorld(triggers));
-  if (!hit) return std::nullopt;
-  return FromWorld(world, *hit);
+  return PhysicsSystem::Current().world().Raycast(ray, maxDistance, layerMask.value(), ToWorld(triggers));
 }
 
 std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -94,12 +79,7 @@ std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::v
 
 int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, LayerMask layerMask,
                              QueryTriggerInteraction triggers) {
-  const physics::PhysicsWorld& world = PhysicsSystem::Current().world();
-  auto& hits = HitScratch(results.size());
-  const int count = world.RaycastAll(ToWorld(ray), maxDistance, std::span(hits.data(), results.size()),
-                                     layerMask.value(), ToWorld(triggers));
-  for (int i = 0; i < count; ++i) results[static_cast<std::size_t>(i)] = FromWorld(world, hits[static_cast<std::size_t>(i)]);
-  return count;
+  return PhysicsSystem::Current().world().RaycastAll(ray, maxDistance, results, layerMask.value(), ToWorld(triggers));
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask layerMask,
@@ -110,10 +90,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, L
 
 std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layerMask,
                                               QueryTriggerInteraction triggers) {
-  const physics::PhysicsWorld& world = PhysicsSystem::Current().world();
-  const auto hit = world.SphereCast(ToWorld(ray), radius, maxDistance, layerMask.value(), ToWorld(triggers));
-  if (!hit) return std::nullopt;
-  return FromWorld(world, *hit);
+  return PhysicsSystem::Current().world().SphereCast(ray, radius, maxDistance, layerMask.value(), ToWorld(triggers));
 }
 
 int Physics::OverlapSphereNonAlloc(const glm::vec3& center, float radius, std::span<Collider*> results,
@@ -123,7 +100,7 @@ int Physics::OverlapSphereNonAlloc(const glm::vec3& center, float radius, std::s
   const int count =
       world.OverlapSphere(center, radius, std::span(ids.data(), results.size()), layerMask.value(), ToWorld(triggers));
   for (int i = 0; i < count; ++i) {
-    results[static_cast<std::size_t>(i)] = static_cast<Collider*>(world.GetColliderUserData(ids[static_cast<std::size_t>(i)]));
+    results[static_cast<std::size_t>(i)] = world.GetColliderOwner(ids[static_cast<std::size_t>(i)]);
   }
   return count;
 }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "host/physics/layer_mask.h"
-#include "host/physics/ray.h"
+#include "host/core/ray.h"
 #include "host/physics/raycast_hit.h"
 
 namespace host {

@@ -103,7 +103,7 @@ void PhysicsSystem::Add(Collider& collider) {
                                          .body = bodyId,
                                          .layer = layer,
                                          .isTrigger = collider.m_IsTrigger,
-                                         .userData = &collider});
+                                         .owner = &collider});
     collider.m_Owner = this;
   }
   collider.m_System = this;
@@ -325,7 +325,7 @@ void PhysicsSystem::WriteBackBodies() {
 // ----- Callbacks
 
 Collider* PhysicsSystem::ColliderOf(physics::ColliderId id) const {
-  return m_World.IsValid(id) ? static_cast<Collider*>(m_World.GetColliderUserData(id)) : nullptr;
+  return m_World.IsValid(id) ? m_World.GetColliderOwner(id) : nullptr;
 }
 
 void PhysicsSystem::Dispatch() {
@@ -409,13 +409,10 @@ void PhysicsSystem::DispatchCollision(const physics::CollisionEnter& enter) {
 }
 
 void PhysicsSystem::FillCollision(Collider& self, Collider& other, const physics::CollisionEnter& enter, bool selfIsA) {
-  Rigidbody* selfBody = self.m_Body.Get();
   Rigidbody* otherBody = other.m_Body.Get();
   m_Collision.collider = &other;
   m_Collision.rigidbody = otherBody;
-  const glm::vec3 selfVelocity = selfBody != nullptr ? selfBody->velocity() : glm::vec3(0.0f);
-  const glm::vec3 otherVelocity = otherBody != nullptr ? otherBody->velocity() : glm::vec3(0.0f);
-  m_Collision.relativeVelocity = otherVelocity - selfVelocity;
+  m_Collision.relativeVelocity = selfIsA ? enter.relativeVelocity : -enter.relativeVelocity;
   m_Collision.contacts.clear();
   for (std::uint32_t i = 0; i < enter.contactCount; ++i) {
     const physics::ContactPoint& contact = m_Events.contacts[enter.firstContact + i];

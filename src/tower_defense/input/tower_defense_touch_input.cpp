@@ -6,7 +6,9 @@
 #include "host/input/input.h"
 #include "host/input/screen.h"
 #include "host/render/camera.h"
+#include "host/core/entity.h"
 #include "tower_defense/ui/hud/game_ui.h"
+#include "tower_defense/ui/hud/tower_placement_ghost.h"
 #include "tower_defense/ui/moving_canvas.h"
 
 namespace TowerDefense::Input {
@@ -49,7 +51,6 @@ void TowerDefenseTouchInput::Awake() { HidePanels(); }
 void TowerDefenseTouchInput::OnEnable() {
   TouchInput::OnEnable();
   m_GameUI = GetComponent<GameUI>();
-  m_EnabledFrame = host::Time::frameCount();
   if (GameUI* ui = m_GameUI.Get()) {
     ui->stateChanged.Subscribe(this, &TowerDefenseTouchInput::OnStateChanged);
     ui->ghostBecameValid.Subscribe(this, &TowerDefenseTouchInput::OnGhostBecameValid);
@@ -88,7 +89,7 @@ void TowerDefenseTouchInput::Update() {
           PanWithScreenCoordinates(touch->currentPosition,
                                    panAreaScreenPercentage * static_cast<float>(host::Screen::width()), panSpeed);
   }
-  if (m_EnabledFrame == host::Time::frameCount() || !host::Input::GetKeyDown(host::KeyCode::Escape)) return;
+  if (ui->stateChangedFrame() == host::Time::frameCount() || !host::Input::GetKeyDown(host::KeyCode::Escape)) return;
   if (ui->state() == GameUIState::Building)
     ui->CancelGhostPlacement();
   else if (ui->state() == GameUIState::Normal) {
@@ -160,7 +161,10 @@ void TowerDefenseTouchInput::OnRelease(PointerActionInfo& pointer) {
   GameUI* ui = m_GameUI.Get();
   const auto* touch = dynamic_cast<TouchInfo*>(&pointer);
   if (!ui || !touch) return;
-  if (ui->isBuilding() && ui->currentGhost()) {
+  // A finger lifted off a sidebar button starts the placement in this very frame, with the ghost not
+  // yet shown anywhere: no panel for a ghost the player has not put down.
+  const bool ghostShown = ui->currentGhost() && ui->currentGhost()->entity().activeSelf();
+  if (ui->isBuilding() && ghostShown && !pointer.startedOverUI) {
     ShowPanel(ui->IsGhostAtValidPosition() && ui->IsValidPurchase(), GhostScreenPosition());
     if (m_IsGhostSelected) ui->ReturnToBuildMode();
   }

@@ -62,7 +62,6 @@ class TowerDefenseTouchInput : public Core::Input::TouchInput {
   bool m_IsGhostSelected = false;
   bool m_HasDragPointer = false;
   int m_DragPointer = 0;  // finger id of the finger dragging the ghost, while m_HasDragPointer
-  std::uint64_t m_EnabledFrame = 0;
 };
 
 }  // namespace TowerDefense::Input

@@ -1,6 +1,8 @@
 #include "tower_defense/ui/tower_defense_input_scheme_switcher.h"
 
+#include "core/input/camera_input_scheme.h"
 #include "core/input/input_scheme.h"
+#include "host/input/input.h"
 #include "host/content/type_registry.h"
 #include "tower_defense/ui/hud/game_ui.h"
 
@@ -12,6 +14,19 @@ using HUD::GameUIState;
 void TowerDefenseInputSchemeSwitcher::Register(host::TypeRegistry& registry) {
   registry.Type<TowerDefenseInputSchemeSwitcher>("TowerDefense.UI.TowerDefenseInputSchemeSwitcher")
       .Base<Core::Input::InputSchemeSwitcher>();
+}
+
+void TowerDefenseInputSchemeSwitcher::Awake() {
+  InputSchemeSwitcher::Awake();
+  if (!host::Input::mousePresent() || host::Input::touchSupported() || host::Input::touchCount() > 0) return;
+  for (const host::Ref<Core::Input::InputScheme>& ref : m_InputSchemes) {
+    auto* mouse = dynamic_cast<Core::Input::KeyboardMouseInput*>(ref.Get());
+    if (!mouse) continue;
+    if (Core::Input::InputScheme* current = m_CurrentScheme.Get()) current->Deactivate(mouse);
+    mouse->Activate(m_CurrentScheme.Get());
+    m_CurrentScheme = mouse;
+    return;
+  }
 }
 
 // GameUI sits on the same entity and may wake after the switcher: subscribe before the first frame.

@@ -41,7 +41,7 @@ TEST_F(DynamicsTest, ALaunchedBodyFollowsTheArcOfItsGravity) {
   }
 }
 
-TEST_F(DynamicsTest, AShellInFreeFlightTakesExactlyTheSemiImplicitStepsOfTheSolver) {
+TEST_F(DynamicsTest, AShellInFlightTakesExactlyTheSemiImplicitStepsOfTheSolver) {
   host::Entity& shell = Place("Shell", {0, 50, 0});
   host::Rigidbody& body = *AddBody(shell, Body::Dynamic, true);
   AddSphere(shell, 0.1f);

@@ -206,4 +206,24 @@ TEST_F(PhysicsDataTest, BoundsAndClosestPointFollowTheTransform) {
   EXPECT_THROW(capsule.set_direction(3), host::ArgumentOutOfRangeError);
 }
 
+// The world speaks the host's errors: a removed collider's handle is an ArgumentError naming the
+// operation, a layer outside 0..31 an ArgumentOutOfRangeError; neither changes anything.
+TEST_F(PhysicsDataTest, TheWorldRefusesStaleHandlesAndBadLayersWithTheHostsErrors) {
+  host::physics::PhysicsWorld& world = host::PhysicsSystem::Of(*engine).world();
+  host::physics::ColliderDef ball;
+  ball.shape = host::physics::SphereShape{};
+  const host::physics::ColliderId kept = world.AddCollider(ball);
+  const host::physics::ColliderId removed = world.AddCollider(ball);
+  world.RemoveCollider(removed);
+  try {
+    world.SetColliderLayer(removed, 3);
+    ADD_FAILURE() << "a removed collider's handle was accepted";
+  } catch (const host::ArgumentError& error) {
+    EXPECT_STREQ(error.what(), "PhysicsWorld::SetColliderLayer: the collider handle is null or was removed");
+  }
+  EXPECT_THROW(world.SetColliderLayer(kept, 32), host::ArgumentOutOfRangeError);
+  EXPECT_THROW(world.GetBodyPose(host::physics::BodyId{}), host::ArgumentError);
+  EXPECT_EQ(world.GetColliderLayer(kept), 0);
+}
+
 }  // namespace

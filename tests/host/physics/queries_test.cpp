@@ -218,4 +218,26 @@ TEST_F(QueriesTest, ABallMovedOffItsBodysCentreIsFoundWhereItNowIs) {
   EXPECT_FALSE(Physics::Raycast(Ray({0, 5, 0}, {0, -1, 0})).has_value());
 }
 
+// A body the world moved is found where the step left it, even when it turned back on itself (its
+// broadphase box had room only ahead of its old motion). Turned back after every number of steps, so
+// that one of them turns it just after its box was made anew.
+TEST_F(QueriesTest, ABodyTheStepMovedIsFoundWhereItNowIs) {
+  for (int outward = 1; outward <= 24; ++outward) {
+    SCOPED_TRACE("turned back after " + std::to_string(outward) + " steps");
+    RestartEngine();
+    host::Entity& entity = Place("Shot", {0, 0, 0});
+    host::Rigidbody& body = *AddBody(entity, physics_testing::Body::Dynamic);
+    AddSphere(entity, 0.25f);
+    body.set_velocity({10, 0, 0});
+    FixedSteps(outward);
+    body.set_velocity({-10, 0, 0});
+    FixedSteps(1);
+    const float x = entity.transform().position().x;
+    ASSERT_NEAR(x, 0.2f * static_cast<float>(outward - 1), 1e-3f);
+    host::Collider* found[4] = {};
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({x - 0.35f, 0, 0}, 0.15f, found), 1);
+    EXPECT_TRUE(Physics::Raycast(Ray({x - 0.2f, 5, 0}, {0, -1, 0})).has_value());
+  }
+}
+
 }  // namespace

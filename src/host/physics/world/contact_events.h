@@ -36,6 +36,9 @@ struct CollisionEnter {
   ColliderId b;
   std::uint32_t firstContact = 0;  // index into ContactEvents::contacts
   std::uint32_t contactCount = 0;
+  // b's velocity minus a's as the step that brought them together began, before the contact pushed
+  // them apart.
+  glm::vec3 relativeVelocity{0.0f};
 };
 
 struct ContactEvents {

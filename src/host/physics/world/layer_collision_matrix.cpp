@@ -1,15 +1,18 @@
+// Bullet: none.
 #include "host/physics/world/layer_collision_matrix.h"
 
 #include <bit>
-#include <stdexcept>
 #include <string>
+
+#include "host/core/errors.h"
 
 namespace host::physics {
 
 void CheckLayer(int layer, const char* operation) {
   if (layer < 0 || layer >= k_LayerCount) {
-    throw std::out_of_range(std::string(operation) + ": layer " + std::to_string(layer) +
-                            " is outside 0.." + std::to_string(k_LayerCount - 1));
+    throw ArgumentOutOfRangeError(std::string(operation) + ": layer " + std::to_string(layer) + " is outside 0.." +
+                                      std::to_string(k_LayerCount - 1),
+                                  "layer");
   }
 }
 

@@ -11,7 +11,7 @@ class LayerCollisionMatrix {
  public:
   LayerCollisionMatrix() { m_Masks.fill(k_AllLayers); }
 
-  // Layers outside 0..31 throw std::out_of_range.
+  // Layers outside 0..31 throw host::ArgumentOutOfRangeError.
   bool Collides(int a, int b) const;
   void SetCollides(int a, int b, bool collides);
   // The layers that `layer` collides with.

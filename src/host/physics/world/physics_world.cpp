@@ -1,8 +1,11 @@
+// Bullet 3.24 internals relied on (detail/bullet_version.h):
+// stepSimulation(dt, 0, dt) takes one step of exactly dt, and none when dt is below SIMD_EPSILON.
 #include "host/physics/world/physics_world.h"
 
 #include <algorithm>
 
 #include "host/physics/world/detail/world_state.h"
+#include "host/physics/world/detail/bullet_version.h"
 
 namespace host::physics {
 
@@ -15,7 +18,13 @@ void PhysicsWorld::Step(float dt, ContactEvents& events) {
   events.Clear();
   state.primitives.Clear();
   state.sweeps.BeginStep(state);
-  state.world.StepOnce(std::max(dt, 0.0f));  // sweeps run inside, before detection
+  // Bullet's step: detection where everything now stands, the solver, then integration, after which
+  // its tick callback sweeps the fast bodies. A step of no time (or less than Bullet steps) only detects.
+  if (dt > SIMD_EPSILON) {
+    state.world.stepSimulation(dt, 0, dt);
+  } else {
+    state.world.performDiscreteCollisionDetection();
+  }
   state.tracker.Update(state, state.dispatcher, state.sweeps, state.primitives, events);
 }
 

@@ -6,17 +6,20 @@
 // Rules a caller must know:
 // - World space, metres, seconds, kilograms. Poses are world poses; a collider on a body keeps its
 //   offset from the body, taken whenever its pose is set.
-// - Step(dt) first moves the dynamic bodies (gravity, velocity, contact response), then finds the
-//   touching pairs at the new positions and compares them with the previous step's (see
-//   contact_events.h). Poses set between steps (teleports, kinematic moves) count from the next step
-//   and are never swept: only the motion the world itself integrates is checked for tunnelling.
+// - Step(dt) is Bullet's step: it finds the touching pairs where everything stands as the step begins
+//   (poses set since the last step included), lets the solver respond to them, moves the dynamic
+//   bodies (gravity, velocity), sweeps the fast ones, and compares the touching pairs with the
+//   previous step's (see contact_events.h). A dynamic body's own motion is therefore seen touching at
+//   the next step, unless it was fast enough to be swept, which reports the crossing in this one.
+//   Poses set between steps (teleports, kinematic moves) are never swept: only the motion the world
+//   itself integrates is checked for tunnelling.
 // - Pairs where neither collider has a body never touch; colliders of one body never touch each
 //   other; the layer matrix and ignored pairs filter everything else, queries included (queries use a
 //   layer mask instead of the matrix).
 // - Removing or disabling a collider removes its pairs without exit events. A removed body leaves its
 //   colliders behind as static colliders where they are.
-// - A stale or null handle passed to any operation throws std::invalid_argument; a layer outside
-//   0..31 throws std::out_of_range. Nothing else throws.
+// - A stale or null handle passed to any operation throws host::ArgumentError; a layer outside
+//   0..31 throws host::ArgumentOutOfRangeError. Nothing else throws.
 // - Single-threaded: call everything from one thread.
 
 #include <memory>
@@ -82,8 +85,8 @@ class PhysicsWorld {
   void SetColliderTrigger(ColliderId collider, bool isTrigger);
   bool IsColliderEnabled(ColliderId collider) const;
   void SetColliderEnabled(ColliderId collider, bool enabled);
-  void* GetColliderUserData(ColliderId collider) const;
-  Aabb GetColliderBounds(ColliderId collider) const;
+  host::Collider* GetColliderOwner(ColliderId collider) const;
+  Bounds GetColliderBounds(ColliderId collider) const;
   // The point of the collider nearest to `point` (`point` itself when inside).
   glm::vec3 ClosestPoint(ColliderId collider, const glm::vec3& point) const;
 
@@ -97,7 +100,7 @@ class PhysicsWorld {
 
   // Queries. Colliders are reported when their layer is in `layerMask`; the query's trigger setting
   // decides whether triggers count. A ray starting inside a collider does not report that collider.
-  // maxDistance may be infinite.
+  // maxDistance may be infinite. A hit names the collider by its owner (ColliderDef::owner).
   std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerBits layerMask = k_AllLayers,
                                     TriggerQuery triggers = TriggerQuery::UseWorldDefault) const;
   // Every collider along the ray, nearest first, at most hits.size(); returns how many were written.

@@ -1,3 +1,4 @@
+// Bullet: none (plain geometry).
 #include "host/physics/world/shape_geometry.h"
 
 #include <glm/common.hpp>
@@ -45,7 +46,7 @@ ScaledShape ScaleShape(const ColliderShape& shape, const glm::vec3& scale) {
       shape);
 }
 
-Aabb ShapeBounds(const ScaledShape& shape, const Pose& frame) {
+Bounds ShapeBounds(const ScaledShape& shape, const Pose& frame) {
   return std::visit(
       Overloaded{
           [&](const ScaledBox& box) {
@@ -53,16 +54,16 @@ Aabb ShapeBounds(const ScaledShape& shape, const Pose& frame) {
             const glm::mat3 r = glm::mat3_cast(frame.rotation);
             const glm::vec3 extents = glm::abs(r[0]) * box.halfExtents.x + glm::abs(r[1]) * box.halfExtents.y +
                                       glm::abs(r[2]) * box.halfExtents.z;
-            return Aabb{center - extents, center + extents};
+            return Bounds::FromMinMax(center - extents, center + extents);
           },
           [&](const ScaledSphere& sphere) {
             const glm::vec3 center = frame.position + frame.rotation * sphere.center;
-            return Aabb{center - glm::vec3(sphere.radius), center + glm::vec3(sphere.radius)};
+            return Bounds::FromMinMax(center - glm::vec3(sphere.radius), center + glm::vec3(sphere.radius));
           },
           [&](const ScaledCapsule& capsule) {
             const glm::vec3 center = frame.position + frame.rotation * capsule.center;
             const glm::vec3 half = glm::abs(frame.rotation * Axis(capsule.axis)) * capsule.halfSegment;
-            return Aabb{center - half - glm::vec3(capsule.radius), center + half + glm::vec3(capsule.radius)};
+            return Bounds::FromMinMax(center - half - glm::vec3(capsule.radius), center + half + glm::vec3(capsule.radius));
           },
       },
       shape);

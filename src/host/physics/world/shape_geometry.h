@@ -10,7 +10,7 @@
 namespace host::physics {
 
 // The smallest world-aligned box around the shape.
-Aabb ShapeBounds(const ScaledShape& shape, const Pose& frame);
+Bounds ShapeBounds(const ScaledShape& shape, const Pose& frame);
 
 // The point of the solid shape nearest to `point`: `point` itself when it is inside.
 glm::vec3 ShapeClosestPoint(const ScaledShape& shape, const Pose& frame, const glm::vec3& point);

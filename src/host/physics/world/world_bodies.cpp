@@ -1,8 +1,12 @@
+// Bullet 3.24 internals relied on (detail/bullet_version.h):
+// addRigidBody overwrites a body's gravity with the world's unless BT_DISABLE_WORLD_GRAVITY is set, so
+// gravity is set again after adding.
 // PhysicsWorld: rigid bodies.
 #include <algorithm>
 
 #include "host/physics/world/detail/world_state.h"
 #include "host/physics/world/physics_world.h"
+#include "host/physics/world/detail/bullet_version.h"
 
 namespace host::physics {
 

@@ -1,3 +1,4 @@
+// Bullet: its public interface only.
 // PhysicsWorld: colliders.
 #include <algorithm>
 
@@ -58,7 +59,7 @@ ColliderId PhysicsWorld::AddCollider(const ColliderDef& def) {
   slot.layer = def.layer;
   slot.isTrigger = def.isTrigger;
   slot.enabled = def.enabled;
-  slot.userData = def.userData;
+  slot.owner = def.owner;
   ++state.liveColliders;
   if (body != k_NoSlot) state.bodies[body].colliders.push_back(index);
   state.RefreshCollider(index);
@@ -206,11 +207,11 @@ void PhysicsWorld::SetColliderEnabled(ColliderId collider, bool enabled) {
   state.RefreshCollider(collider.index);
 }
 
-void* PhysicsWorld::GetColliderUserData(ColliderId collider) const {
-  return m_State->Collider(collider, "PhysicsWorld::GetColliderUserData").userData;
+host::Collider* PhysicsWorld::GetColliderOwner(ColliderId collider) const {
+  return m_State->Collider(collider, "PhysicsWorld::GetColliderOwner").owner;
 }
 
-Aabb PhysicsWorld::GetColliderBounds(ColliderId collider) const {
+Bounds PhysicsWorld::GetColliderBounds(ColliderId collider) const {
   const WorldState& state = *m_State;
   const ColliderSlot& slot = state.Collider(collider, "PhysicsWorld::GetColliderBounds");
   return ShapeBounds(slot.scaled, ToPose(state.FrameWorld(slot)));

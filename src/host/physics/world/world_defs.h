@@ -42,7 +42,7 @@ struct ColliderDef {
   int layer = 0;  // 0..31
   bool isTrigger = false;
   bool enabled = true;
-  void* userData = nullptr;
+  host::Collider* owner = nullptr;  // the component behind it, handed back in query hits; the world never reads it
 };
 
 }  // namespace host::physics

@@ -1,3 +1,5 @@
+// Bullet 3.24 internals relied on (detail/bullet_version.h):
+// ray and convex results against a compound name the child hit in m_localShapeInfo->m_triangleIndex.
 // PhysicsWorld: ray, sphere-cast and overlap queries. Bullet's broadphase finds the candidates and its
 // ray and convex casts the hits; the callbacks below apply the query's layer mask and trigger setting
 // per collider (compound children included).
@@ -8,6 +10,7 @@
 #include "host/physics/world/detail/world_state.h"
 #include "host/physics/world/physics_world.h"
 #include "host/physics/world/shape_geometry.h"
+#include "host/physics/world/detail/bullet_version.h"
 
 namespace host::physics {
 namespace {
@@ -92,7 +95,7 @@ class RayCallback final : public btCollisionWorld::RayResultCallback {
     if (!normalInWorldSpace) normal = result.m_collisionObject->getWorldTransform().getBasis() * normal;
     const float distance = float(result.m_hitFraction) * m_Segment.length;
     const RaycastHit hit{m_Ray.origin + m_Segment.direction * distance, ToGlm(normal.normalized()), distance,
-                         m_Filter.state.ColliderHandle(collider)};
+                         m_Filter.state.colliders[collider].owner};
     m_collisionObject = result.m_collisionObject;
     if (m_All != nullptr) {
       m_All->push_back(hit);
@@ -129,7 +132,7 @@ class SphereCastCallback final : public btCollisionWorld::ConvexResultCallback {
     btVector3 normal = result.m_hitNormalLocal;
     if (!normalInWorldSpace) normal = result.m_hitCollisionObject->getWorldTransform().getBasis() * normal;
     closest = {ToGlm(result.m_hitPointLocal), ToGlm(normal.normalized()), float(result.m_hitFraction) * m_Segment.length,
-               m_Filter.state.ColliderHandle(collider)};
+               m_Filter.state.colliders[collider].owner};
     hit = true;
     m_closestHitFraction = result.m_hitFraction;
     return m_closestHitFraction;

@@ -3,6 +3,7 @@
 // interface receives it, in component order. What a handler throws is logged and the others still
 // run (the engine's rule for hooks). Used by the input module; game code may send events too.
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -43,15 +44,24 @@ Entity* GetEventHandler(Entity* start) {
 template <typename Handler, typename Call>
 bool Execute(Entity* target, const char* what, Call&& call) {
   if (!target || !target->activeInHierarchy()) return false;
-  std::vector<std::pair<Component*, Handler*>> handlers;  // the call may add components
+  // Collected first, since the call may add components; a few fit without touching the heap.
+  using Entry = std::pair<Component*, Handler*>;
+  std::array<Entry, 8> inlineHandlers{};
+  std::vector<Entry> moreHandlers;
+  std::size_t count = 0;
   for (const auto& component : target->components())
-    if (Handler* handler = AsHandler<Handler>(*component)) handlers.emplace_back(component.get(), handler);
-  for (auto& [component, handler] : handlers) {
-    if (!component->IsAlive()) continue;
-    Handler* h = handler;
-    DispatchGuarded(component, what, [&] { call(*h); });
+    if (Handler* handler = AsHandler<Handler>(*component)) {
+      if (count < inlineHandlers.size()) inlineHandlers[count] = {component.get(), handler};
+      else moreHandlers.emplace_back(component.get(), handler);
+      ++count;
+    }
+  for (std::size_t i = 0; i < count; ++i) {
+    const Entry& entry = i < inlineHandlers.size() ? inlineHandlers[i] : moreHandlers[i - inlineHandlers.size()];
+    if (!entry.first->IsAlive()) continue;
+    Handler* h = entry.second;
+    DispatchGuarded(entry.first, what, [&] { call(*h); });
   }
-  return !handlers.empty();
+  return count > 0;
 }
 
 // Sends the event to GetEventHandler(start); returns the entity that received it, or null.

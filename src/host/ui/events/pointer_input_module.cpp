@@ -184,7 +184,9 @@ void PointerInputModule::UpdateHover(PointerEventData& data, Entity* target) {
     return std::find(m_ScratchChain.begin(), m_ScratchChain.end(), e) != m_ScratchChain.end();
   };
   // Exits from what the pointer left, enters (target first, then up) to what it reached.
-  const std::vector<Ref<Entity>> hovered = owner->hovered;
+  // A copy, since the handlers may move the pointer on; kept in a member so hovering allocates nothing.
+  std::vector<Ref<Entity>>& hovered = m_ScratchHovered;
+  hovered.assign(owner->hovered.begin(), owner->hovered.end());
   for (const Ref<Entity>& ref : hovered) {
     Entity* e = ref.Get();
     if (!e || inNewChain(e)) continue;

@@ -64,6 +64,7 @@ class PointerInputModule final : public Behaviour {
   std::vector<Pointer> m_Touches;  // by finger; inactive records are reused
   std::vector<RaycastResult> m_Hits;
   std::vector<Entity*> m_ScratchChain;
+  std::vector<Ref<Entity>> m_ScratchHovered;  // UpdateHover's copy of a pointer's hovered list
   KeyCode m_MoveKey = KeyCode::None;  // the arrow held for repeats
   float m_NextMoveTime = 0.0f;
 };

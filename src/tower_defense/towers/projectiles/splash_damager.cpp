@@ -1,4 +1,5 @@
 #include "tower_defense/towers/projectiles/splash_damager.h"
+#include "core/utilities/serializable_interface_codec.h"
 
 #include <array>
 #include <span>

@@ -102,7 +102,12 @@ void GameUI::Awake() {
   m_Camera = GetComponent<host::Camera>();
 }
 
-void GameUI::OnEnable() {
+// The level manager may wake after the camera: Start subscribes what OnEnable could not.
+void GameUI::OnEnable() { SubscribeToCurrency(); }
+void GameUI::Start() { SubscribeToCurrency(); }
+
+void GameUI::SubscribeToCurrency() {
+  if (m_CurrencyOwner) return;
   if (Level::LevelManager* level = Level::LevelManager::instance(); level && level->currency()) {
     level->currency()->currencyChanged.Subscribe(this, &GameUI::OnCurrencyChanged);
     m_CurrencyOwner = level;
@@ -126,10 +131,11 @@ void GameUI::OnDestroy() {
 
 void GameUI::SetState(State newState) {
   if (newState == m_State) return;
-  if (m_State == State::Paused || m_State == State::GameOver) host::Time::set_timeScale(1.0f);
+  // Checked before anything changes (a refused state leaves the time scale as it was).
   const int value = static_cast<int>(newState);
   if (value < 0 || value > static_cast<int>(State::BuildingWithDrag))
     throw host::ArgumentOutOfRangeError("Specified argument was out of the range of valid values.", "newState");
+  if (m_State == State::Paused || m_State == State::GameOver) host::Time::set_timeScale(1.0f);
   if (newState == State::Paused || newState == State::GameOver) {
     // From either building state: a ghost kept through a pause would block every later purchase.
     if (isBuilding()) CancelGhostPlacement();
@@ -137,6 +143,7 @@ void GameUI::SetState(State newState) {
   }
   const State oldState = m_State;
   m_State = newState;
+  m_StateChangedFrame = host::Time::frameCount();
   stateChanged.Raise(oldState, newState);
 }
 

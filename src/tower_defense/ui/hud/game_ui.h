@@ -9,6 +9,8 @@
 // fixed message and change nothing: callers test `state` first. Entering Paused or GameOver cancels
 // a placement from either building state, so no ghost outlives a pause.
 
+#include <cstdint>
+
 #include "core/input/pointer_info.h"
 #include "core/utilities/int_vector2.h"
 #include "core/utilities/singleton.h"
@@ -68,6 +70,8 @@ class GameUI : public Core::Utilities::Singleton<GameUI> {
   Towers::Tower* currentSelectedTower() const { return m_CurrentSelectedTower.Get(); }
   TowerPlacementGhost* currentGhost() const { return m_CurrentTower.Get(); }
   host::Camera* gameCamera() const { return m_Camera.Get(); }
+  // The frame of the last state change: a key that changed the state is not read again that frame.
+  std::uint64_t stateChangedFrame() const { return m_StateChangedFrame; }
 
   // Mode changes.
   void SetToBuildMode(Towers::Tower* tower);
@@ -106,6 +110,7 @@ class GameUI : public Core::Utilities::Singleton<GameUI> {
 
   void Awake() override;
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -115,6 +120,7 @@ class GameUI : public Core::Utilities::Singleton<GameUI> {
   virtual void OnCurrencyChanged();
 
  private:
+  void SubscribeToCurrency();
   UIPointer WrapPointer(Core::Input::PointerInfo& pointerInfo) const;
   void PlacementAreaRaycast(UIPointer& pointer) const;
   void MoveGhost(UIPointer& pointer, bool hideWhenInvalid);
@@ -128,6 +134,7 @@ class GameUI : public Core::Utilities::Singleton<GameUI> {
   void ClearSelection();
 
   State m_State = State::Normal;
+  std::uint64_t m_StateChangedFrame = ~std::uint64_t{0};
   host::Ref<Towers::Placement::IPlacementArea> m_CurrentArea;
   Core::Utilities::IntVector2 m_GridPosition;
   host::Ref<host::Camera> m_Camera;

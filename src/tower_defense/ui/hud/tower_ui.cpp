@@ -5,6 +5,7 @@
 
 #include "host/content/type_registry.h"
 #include "host/core/entity.h"
+#include "host/input/screen.h"
 #include "host/render/camera.h"
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
@@ -134,6 +135,12 @@ void TowerUI::FollowTower() {
   if (!tower || !camera || !panel) return;
   const glm::vec3 screen = camera->WorldToScreenPoint(tower->transform().position());
   panel->set_position({screen.x, screen.y, 0.0f});
+  // A tower near the screen's edge keeps its whole panel on screen.
+  const host::ScreenRect rect = panel->screenRect();
+  const float width = static_cast<float>(host::Screen::width()), height = static_cast<float>(host::Screen::height());
+  const float dx = std::max(0.0f, -rect.x) - std::max(0.0f, rect.x + rect.width - width);
+  const float dy = std::max(0.0f, -rect.y) - std::max(0.0f, rect.y + rect.height - height);
+  if (dx != 0.0f || dy != 0.0f) panel->set_position({screen.x + dx, screen.y + dy, 0.0f});
 }
 
 void TowerUI::Update() { FollowTower(); }

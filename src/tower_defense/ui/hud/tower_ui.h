@@ -2,7 +2,7 @@
 // TowerUI: the panel of the selected tower — its statistics, the upgrade button (with the next
 // level's price, greyed while unaffordable, gone at the top level) and the sell button (gone while
 // the tower would sell for nothing). It follows the tower on screen every frame and is shown and
-// hidden through GameUI's selectionChanged (hidden on GameOver). A panel with `followsSelection`
+// hidden through GameUI's selectionChanged (hidden on GameOver), kept wholly on screen. A panel with `followsSelection`
 // false (the build-info panel) is shown only by its owner.
 
 #include <vector>

@@ -1,4 +1,6 @@
 #pragma once
+// Bullet: its public interface only.
+//
 // RawTriggerScene: the benchmark scene "kinematic capsules moving through static trigger spheres"
 // written straight on Bullet, the way a game without our layer would: kinematic capsule objects and
 // static sphere objects without contact response in a btCollisionWorld, one collision detection per

@@ -1,4 +1,6 @@
+// Bullet 3.24 internals relied on: as listed at the top of body_compound.h.
 #include "host/physics/world/detail/body_compound.h"
+#include "host/physics/world/detail/bullet_version.h"
 
 #include <algorithm>
 

@@ -1,4 +1,8 @@
 #pragma once
+// Bullet 3.24 internals relied on (bullet_version.h):
+// a btSphereShape's margin is its radius, and Bullet asks a compound for its box only through
+// getAabb (updateSingleAabb, the broadphase refresh).
+//
 // BodyCompound: the compound shape holding a dynamic body's solid colliders. Bullet bounds a compound
 // by its children's box turned with the body, so a ball's box grows by up to √3 and shrinks again as
 // the ball turns, and a projectile that faces along its flight every frame keeps leaving its

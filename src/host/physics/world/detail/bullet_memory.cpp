@@ -1,27 +1,32 @@
+// Depends on Bullet's allocation hook (btAlignedAllocSetCustom): Bullet's default aligned allocator
+// asks the hook for a block, aligns inside it, and hands the same block back to the hook's free.
 #include "host/physics/world/detail/bullet_memory.h"
 
 #include <LinearMath/btAlignedAllocator.h>
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
+#include <new>
+#include <unordered_set>
+
+#include "host/physics/world/detail/bullet_version.h"
 
 namespace host::physics {
 namespace {
 
-// Every block made here starts with this header; the block handed to Bullet follows it.
-struct alignas(16) Header {
-  std::uint64_t magic;
-  std::int32_t sizeClass;  // index into k_ClassSizes, or k_Unpooled
-  std::int32_t unused;
-};
-static_assert(sizeof(Header) == 16);
-
-constexpr std::uint64_t k_Magic = 0x6b7c3e1d52a9f00dULL;
-constexpr std::int32_t k_Unpooled = -1;
 constexpr std::array<std::size_t, 12> k_ClassSizes{16, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024};
+// Slabs are aligned to their size, so the slab a block lies in is its address rounded down. The first
+// k_SlabHeader bytes of a slab say which size its blocks are.
+constexpr std::size_t k_SlabSize = 64 * 1024;
+constexpr std::size_t k_SlabHeader = 64;
+constexpr int k_Unpooled = -1;
+
+struct SlabHeader {
+  std::size_t sizeClass;
+};
+static_assert(sizeof(SlabHeader) <= k_SlabHeader);
 
 struct FreeBlock {
   FreeBlock* next;
@@ -30,6 +35,9 @@ struct FreeBlock {
 struct Pools {
   std::mutex mutex;
   std::array<FreeBlock*, k_ClassSizes.size()> free{};
+  std::array<char*, k_ClassSizes.size()> uncut{};  // the rest of each class's newest slab
+  std::array<char*, k_ClassSizes.size()> uncutEnd{};
+  std::unordered_set<std::uintptr_t> slabs;
 };
 
 Pools& ThePools() {
@@ -37,56 +45,72 @@ Pools& ThePools() {
   return *pools;
 }
 
-std::int32_t ClassOf(std::size_t size) {
+int ClassOf(std::size_t size) {
   for (std::size_t i = 0; i < k_ClassSizes.size(); ++i)
-    if (size <= k_ClassSizes[i]) return static_cast<std::int32_t>(i);
+    if (size <= k_ClassSizes[i]) return static_cast<int>(i);
   return k_Unpooled;
 }
 
-void* Allocate(std::size_t size) {
-  const std::int32_t sizeClass = ClassOf(size);
-  if (sizeClass != k_Unpooled) {
-    Pools& pools = ThePools();
-    std::lock_guard lock(pools.mutex);
-    if (FreeBlock* block = pools.free[static_cast<std::size_t>(sizeClass)]) {
-      pools.free[static_cast<std::size_t>(sizeClass)] = block->next;
-      return block;
+// With the lock held.
+void* CutBlock(Pools& pools, std::size_t sizeClass) {
+  const std::size_t size = k_ClassSizes[sizeClass];
+  if (pools.uncut[sizeClass] == nullptr || pools.uncut[sizeClass] + size > pools.uncutEnd[sizeClass]) {
+    auto* slab = static_cast<char*>(std::aligned_alloc(k_SlabSize, k_SlabSize));
+    if (slab == nullptr) return nullptr;
+    try {
+      pools.slabs.insert(reinterpret_cast<std::uintptr_t>(slab));
+    } catch (const std::bad_alloc&) {
+      std::free(slab);
+      return nullptr;
     }
+    new (slab) SlabHeader{sizeClass};
+    pools.uncut[sizeClass] = slab + k_SlabHeader;
+    pools.uncutEnd[sizeClass] = slab + k_SlabSize;
   }
-  const std::size_t payload = sizeClass != k_Unpooled ? k_ClassSizes[static_cast<std::size_t>(sizeClass)] : size;
-  auto* header = static_cast<Header*>(std::malloc(sizeof(Header) + payload));
-  if (header == nullptr) return nullptr;
-  header->magic = k_Magic;
-  header->sizeClass = sizeClass;
-  return header + 1;
+  void* block = pools.uncut[sizeClass];
+  pools.uncut[sizeClass] += size;
+  return block;
 }
 
-void Free(void* memory) {
-  if (memory == nullptr) return;
-  Header* header = static_cast<Header*>(memory) - 1;
-  if (header->magic != k_Magic) {
-    std::free(memory);  // made by the C heap before the hook was in place
-    return;
-  }
-  if (header->sizeClass == k_Unpooled) {
-    header->magic = 0;  // the C heap may hand this memory to someone else
-    std::free(header);
-    return;
-  }
-  Pools& pools = ThePools();
-  std::lock_guard lock(pools.mutex);
-  auto* block = static_cast<FreeBlock*>(memory);
-  block->next = pools.free[static_cast<std::size_t>(header->sizeClass)];
-  pools.free[static_cast<std::size_t>(header->sizeClass)] = block;
-}
+void* Allocate(std::size_t size) { return AllocateBulletMemory(size); }
+void Free(void* memory) { FreeBulletMemory(memory); }
 
-// Bullet's default aligned allocator asks these for its blocks and aligns inside them.
 const bool g_Installed = [] {
   btAlignedAllocSetCustom(&Allocate, &Free);
   return true;
 }();
 
 }  // namespace
+
+void* AllocateBulletMemory(std::size_t size) {
+  const int sizeClass = ClassOf(size);
+  Pools& pools = ThePools();
+  std::lock_guard lock(pools.mutex);
+  if (sizeClass == k_Unpooled) return std::malloc(size);
+  const auto index = static_cast<std::size_t>(sizeClass);
+  if (FreeBlock* block = pools.free[index]) {
+    pools.free[index] = block->next;
+    return block;
+  }
+  return CutBlock(pools, index);
+}
+
+void FreeBulletMemory(void* memory) {
+  if (memory == nullptr) return;
+  Pools& pools = ThePools();
+  std::lock_guard lock(pools.mutex);
+  const auto address = reinterpret_cast<std::uintptr_t>(memory);
+  const std::uintptr_t slab = address & ~std::uintptr_t{k_SlabSize - 1};
+  if (address - slab >= k_SlabHeader && pools.slabs.contains(slab)) {
+    const std::size_t sizeClass = reinterpret_cast<const SlabHeader*>(slab)->sizeClass;
+    auto* block = static_cast<FreeBlock*>(memory);
+    block->next = pools.free[sizeClass];
+    pools.free[sizeClass] = block;
+    return;
+  }
+  // A large block, or one the C heap made before the hook was in place: the C heap made both.
+  std::free(memory);
+}
 
 void InstallBulletMemory() {
   static const bool installed = g_Installed;

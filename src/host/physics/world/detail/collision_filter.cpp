@@ -1,3 +1,4 @@
+// Bullet 3.24 internals relied on: as listed at the top of collision_filter.h.
 #include "host/physics/world/detail/collision_filter.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -8,6 +9,7 @@
 #include "host/core/prefetch.h"
 #include "host/physics/world/detail/primitive_contacts.h"
 #include "host/physics/world/detail/world_state.h"
+#include "host/physics/world/detail/bullet_version.h"
 
 namespace host::physics {
 namespace {
@@ -59,7 +61,8 @@ void FilteringDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispat
     const auto y = static_cast<const LayeredBroadphase::Proxy&>(second).collider;
     if (dispatcher.m_Primitives.Handles(x, y)) {
       // Of needsCollision only the ignore list can change while a pair of two standalone colliders
-      // lives: they never sleep, and a change of layer or body re-inserts their proxies.
+      // lives: one of them always moves with a body and never sleeps (two static colliders never
+      // pair), and a change of layer or body re-inserts their proxies.
       if (!dispatcher.m_State.IsIgnored(x, y)) dispatcher.m_Primitives.Process(x, y);
       return;
     }

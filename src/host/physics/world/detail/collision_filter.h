@@ -1,4 +1,10 @@
 #pragma once
+// Bullet 3.24 internals relied on (bullet_version.h):
+// dispatchAllCollisionPairs calls the near callback once for every pair in the cache; a
+// pair's algorithm is disposed of by its destructor and freeCollisionAlgorithm (as the pair cache does);
+// the compound algorithms ask gCompoundChildShapePairCallback and
+// gCompoundCompoundChildShapePairCallback for every child pair; every proxy is a LayeredBroadphase::Proxy.
+//
 // The world's collision rules, wired into Bullet at every place it decides whether two things touch:
 // - BroadphaseFilter: whether two objects become a broadphase pair at all (not two static colliders,
 //   not two colliders of one body, layers allowed by the matrix). Rule changes that affect these

@@ -1,3 +1,4 @@
+// Bullet 3.24 internals relied on: as listed at the top of contact_tracker.h.
 #include "host/physics/world/detail/contact_tracker.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "host/physics/world/detail/primitive_contacts.h"
 #include "host/physics/world/detail/world_state.h"
+#include "host/physics/world/detail/bullet_version.h"
 
 namespace host::physics {
 namespace {
@@ -105,8 +107,14 @@ void ContactTracker::Gather(const WorldState& state, const btDispatcher& dispatc
 void ContactTracker::SortCandidates() {
   constexpr std::size_t k_ShortList = 64;
   if (m_Candidates.size() <= k_ShortList) {
-    std::stable_sort(m_Candidates.begin(), m_Candidates.end(),
-                     [](const Candidate& x, const Candidate& y) { return Before(x, y.a, y.b); });
+    // An insertion sort: stable like std::stable_sort, without the buffer that one takes each call.
+    for (std::size_t i = 1; i < m_Candidates.size(); ++i) {
+      Candidate moving = m_Candidates[i];
+      std::size_t j = i;
+      for (; j > 0 && Before(moving, m_Candidates[j - 1].a, m_Candidates[j - 1].b); --j)
+        m_Candidates[j] = m_Candidates[j - 1];
+      m_Candidates[j] = moving;
+    }
     return;
   }
   std::uint32_t largest = 0;
@@ -180,7 +188,8 @@ void ContactTracker::Enter(const WorldState& state, std::size_t first, std::size
     events.triggerEnters.push_back(pair);
     return;
   }
-  CollisionEnter enter{pair.a, pair.b, static_cast<std::uint32_t>(events.contacts.size()), 0};
+  CollisionEnter enter{pair.a, pair.b, static_cast<std::uint32_t>(events.contacts.size()), 0,
+                       state.StepStartVelocity(b) - state.StepStartVelocity(a)};
   for (std::size_t i = first; i < last; ++i) AppendContacts(m_Candidates[i], events);
   enter.contactCount = static_cast<std::uint32_t>(events.contacts.size()) - enter.firstContact;
   events.collisionEnters.push_back(enter);

@@ -1,4 +1,8 @@
 #pragma once
+// Bullet 3.24 internals relied on (bullet_version.h):
+// after detection the dispatcher's manifold list holds every manifold of the step, and a
+// point of a compound's manifold names the child it belongs to in m_index0 / m_index1.
+//
 // ContactTracker: the touching-pair diff of one step. It reads the pairs Bullet's manifolds, the
 // primitive narrowphase and the swept tests found touching, compares them with the pairs touching after the previous step, and
 // writes the enters and exits (contact_events.h). Its lists are sorted by slot pair, so the diff is a

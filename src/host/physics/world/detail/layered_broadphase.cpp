@@ -1,3 +1,4 @@
+// Bullet 3.24 internals relied on: as listed at the top of layered_broadphase.h.
 #include "host/physics/world/detail/layered_broadphase.h"
 
 #include <bit>
@@ -5,6 +6,7 @@
 #include <vector>
 
 #include "host/physics/world/detail/world_state.h"
+#include "host/physics/world/detail/bullet_version.h"
 
 namespace host::physics {
 

@@ -1,4 +1,10 @@
 #pragma once
+// Bullet 3.24 internals relied on (bullet_version.h):
+// the calls btCollisionWorld makes on its broadphase and when (createProxy and destroyProxy
+// as objects come and go, setAabb from updateSingleAabb, calculateOverlappingPairs once per detection,
+// rayTest and aabbTest from queries); btHashedOverlappingPairCache's add and remove, overridden here to
+// keep each proxy's partner list; btDbvt's nodes for the query walks.
+//
 // LayeredBroadphase: the world's broadphase, a bounding-volume tree per layer. Bullet's own tree
 // broadphase keeps every moving object in one tree and tests that tree against itself each step, so
 // a crowd of agents that never collide with each other (their layer ignores itself) still costs a
@@ -29,6 +35,7 @@
 #include <vector>
 
 #include "host/physics/world/physics_types.h"
+#include "host/physics/world/detail/bullet_memory.h"
 
 namespace host::physics {
 
@@ -53,7 +60,7 @@ class LayeredBroadphase final : public btBroadphaseInterface {
     btDbvtNode* leaf = nullptr;
     int group = 0;
     bool queued = false;           // in m_Moved: its leaf changed since the last pair search
-    std::vector<Proxy*> partners;  // the proxies it has a pair with
+    std::vector<Proxy*, PooledAllocator<Proxy*>> partners;  // the proxies it has a pair with
   };
 
   explicit LayeredBroadphase(const WorldState& state);

@@ -1,3 +1,4 @@
+// Bullet 3.24 internals relied on: as listed at the top of primitive_contacts.h.
 #include "host/physics/world/detail/primitive_contacts.h"
 
 #include <algorithm>
@@ -5,6 +6,7 @@
 
 #include "host/physics/world/detail/contact_tracker.h"
 #include "host/physics/world/detail/world_state.h"
+#include "host/physics/world/detail/bullet_version.h"
 
 namespace host::physics {
 namespace {

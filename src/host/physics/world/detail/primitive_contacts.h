@@ -1,4 +1,10 @@
 #pragma once
+// Bullet 3.24 internals relied on (bullet_version.h):
+// the shapes as Bullet's own algorithms measure them: a btBoxShape is its half extents
+// without margin rounded by its margin, a btCapsuleShape a segment of getHalfHeight either side along
+// its up axis, a btSphereShape its radius. Checked case by case against Bullet's algorithms by
+// tests/host/physics/bullet_comparison_test.cpp.
+//
 // PrimitiveContacts: the narrowphase for pairs that no solver acts on. Bullet gives every pair a
 // collision algorithm and a persistent manifold, built for the solver; a pair of two standalone
 // colliders (static ones, colliders of kinematic bodies, triggers) is never solved, and only needs to

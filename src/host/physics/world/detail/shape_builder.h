@@ -1,4 +1,7 @@
 #pragma once
+// Bullet 3.24 internals relied on (bullet_version.h):
+// btBoxShape::setMargin keeps a box's outer extents (the inner box shrinks by the margin).
+//
 // Bullet shapes for scaled collider shapes.
 
 #include <btBulletDynamicsCommon.h>

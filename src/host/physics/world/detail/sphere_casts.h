@@ -1,4 +1,8 @@
 #pragma once
+// Bullet 3.24 internals relied on (bullet_version.h):
+// a btBoxShape is its inner box rounded by its margin, as Bullet's convex casts see it.
+// Checked case by case against Bullet's convex sweep by tests/host/physics/bullet_comparison_test.cpp.
+//
 // Closed-form casts of a moving sphere against a sphere, a capsule or a box: where along its motion
 // the sphere first touches the shape. The anti-tunnelling sweep uses them for the common case of a
 // sphere collider among simple shapes; everything else is cast by Bullet.

@@ -1,3 +1,4 @@
+// Bullet 3.24 internals relied on: as listed at the top of swept_contacts.h.
 #include "host/physics/world/detail/swept_contacts.h"
 
 #include <glm/geometric.hpp>
@@ -8,13 +9,14 @@
 #include "host/physics/world/detail/primitive_contacts.h"
 #include "host/physics/world/detail/sphere_casts.h"
 #include "host/physics/world/detail/world_state.h"
+#include "host/physics/world/detail/bullet_version.h"
 
 namespace host::physics {
 namespace {
 
 // A body moving less than half its thinnest collider per step cannot pass through anything: its
-// centre stays on the near side of any surface until the step where it touches, so the detection
-// after the step finds the contact and the solver pushes it back the way it came. (What it can miss
+// centre stays on the near side of any surface until the step where it touches, so the next step's
+// detection finds the contact and its solver pushes it back the way it came. (What it can miss
 // is a graze: a thin pole passing the edge of a sphere's path, within the outer eighth of its radius.)
 constexpr btScalar k_SweepFraction = btScalar(0.5);
 // Crossings at the very start of the motion are contacts the solver already knows about.
@@ -72,9 +74,9 @@ class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
 
 }  // namespace
 
-// Nothing but Bullet's integration runs between BeginStep and Sweep, so the body a start records still
-// stands when it is swept. Both walks ask a few bodies ahead for the memory they will read.
-void SweptContacts::BeginStep(const WorldState& state) {
+// Only Bullet's step (detection, solver, integration) runs between BeginStep and Sweep, and it adds or
+// removes no body, so the body a start records still stands when it is swept. Both walks ask a few bodies ahead for the memory they will read.
+void SweptContacts::BeginStep(WorldState& state) {
   constexpr std::size_t k_SlotsAhead = 8;
   constexpr std::size_t k_BodiesAhead = 4;
   const auto& bodies = state.dynamicBodies;
@@ -84,7 +86,9 @@ void SweptContacts::BeginStep(const WorldState& state) {
     if (i + k_BodiesAhead < bodies.size()) {
       host::PrefetchRange(state.bodies[bodies[i + k_BodiesAhead]].rigidBody.get(), 128);
     }
-    btRigidBody* rigidBody = state.bodies[bodies[i]].rigidBody.get();
+    BodySlot& body = state.bodies[bodies[i]];
+    btRigidBody* rigidBody = body.rigidBody.get();
+    body.stepStartVelocity = ToGlm(rigidBody->getLinearVelocity());
     m_Starts.push_back({bodies[i], rigidBody, rigidBody->getWorldTransform()});
   }
 }

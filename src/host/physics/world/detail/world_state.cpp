@@ -1,14 +1,16 @@
+// Bullet 3.24 internals relied on: as listed at the top of world_state.h.
 #include "host/physics/world/detail/world_state.h"
 
 #include <algorithm>
 #include <limits>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "host/core/errors.h"
 #include "host/physics/world/detail/bullet_memory.h"
 #include "host/physics/world/shape_geometry.h"
+#include "host/physics/world/detail/bullet_version.h"
 
 namespace host::physics {
 namespace {
@@ -16,16 +18,22 @@ namespace {
 constexpr float k_MinimumMass = 1e-7f;
 constexpr btScalar k_AngularDamping = btScalar(0.05);
 
-// Between moving the bodies and detecting contacts: fast bodies are swept (and stopped where they
-// would have passed through something solid), then the triggers they carry are placed.
-void AfterIntegrate(void* context) {
-  auto& state = *static_cast<WorldState*>(context);
+// Bullet's tick callback, after it moved the bodies: fast bodies are swept (and stopped where they
+// would have passed through something solid), then their boxes are brought to where they now are and
+// the triggers they carry are placed. Bullet refreshes boxes only as its next step begins, and queries
+// made before then must find every body where it is.
+void AfterIntegrate(btDynamicsWorld* world, btScalar) {
+  auto& state = *static_cast<WorldState*>(world->getWorldUserInfo());
   state.sweeps.Sweep(state);
-  for (const std::uint32_t body : state.dynamicBodies) state.PlaceFollowers(state.bodies[body]);
+  for (const std::uint32_t body : state.dynamicBodies) {
+    BodySlot& slot = state.bodies[body];
+    state.world.updateSingleAabb(slot.rigidBody.get());
+    state.PlaceFollowers(slot);
+  }
 }
 
 [[noreturn]] void ThrowStale(const char* operation, const char* what) {
-  throw std::invalid_argument(std::string(operation) + ": the " + what + " handle is null or was removed");
+  throw ArgumentError(std::string(operation) + ": the " + what + " handle is null or was removed", what);
 }
 
 }  // namespace
@@ -35,11 +43,18 @@ WorldState::WorldState(const WorldDef& worldDef)
       dispatcher(&configuration, *this, primitives),
       broadphase(*this),
       broadphaseFilter(*this),
-      world(&dispatcher, &broadphase, &solver, &configuration, &AfterIntegrate, this) {
+      world(&dispatcher, &broadphase, &solver, &configuration) {
   InstallBulletMemory();
   InstallCompoundChildFilter();
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&broadphaseFilter);
   world.setGravity(ToBt(def.gravity));
+  world.setInternalTickCallback(&AfterIntegrate, this, false);
+  // Only awake objects get new boxes in Bullet's detection: static colliders sleep (Bullet's own rule
+  // for static objects) and the world refreshes a box whenever it places an object.
+  world.setForceUpdateAllAabbs(false);
+  // Bullet's continuous mode grows a moving body's box over its last motion; the world sweeps fast
+  // bodies itself (swept_contacts.h), so a box around where the body is serves.
+  world.getDispatchInfo().m_useContinuous = false;
 }
 
 WorldState::~WorldState() {
@@ -85,6 +100,12 @@ btTransform WorldState::FrameWorld(const ColliderSlot& collider) const {
   return BodyPose(bodies[collider.body]) * collider.frame;
 }
 
+glm::vec3 WorldState::StepStartVelocity(const ColliderSlot& collider) const {
+  if (collider.body == k_NoSlot) return glm::vec3(0.0f);
+  const BodySlot& body = bodies[collider.body];
+  return body.rigidBody != nullptr ? body.stepStartVelocity : body.velocity;
+}
+
 btTransform WorldState::ShapeOffset(const ColliderSlot& collider) const {
   return btTransform(btMatrix3x3::getIdentity(), collider.centre);
 }
@@ -113,7 +134,8 @@ void WorldState::InsertStandalone(std::uint32_t collider) {
   int flags = slot.body == k_NoSlot ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
   if (slot.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   object.setCollisionFlags(flags);
-  object.setActivationState(DISABLE_DEACTIVATION);
+  // A static collider sleeps, as Bullet keeps its static objects; one that moves with a body stays awake.
+  object.forceActivationState(slot.body == k_NoSlot ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
   object.setWorldTransform(ShapeWorld(slot));
   primitives.Place(collider, object);
   world.addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
@@ -251,8 +273,12 @@ void WorldState::RebuildBody(std::uint32_t body) {
   rigidBody.setAngularFactor(slot.freezeRotation ? 0 : 1);
   rigidBody.updateInertiaTensor();
   rigidBody.setActivationState(DISABLE_DEACTIVATION);
-  const int flags = rigidBody.getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
-  rigidBody.setFlags(slot.useGravity ? flags : flags | BT_DISABLE_WORLD_GRAVITY);
+  int flags = rigidBody.getFlags() & ~(BT_DISABLE_WORLD_GRAVITY | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+  if (!slot.useGravity) flags |= BT_DISABLE_WORLD_GRAVITY;
+  // Bullet's solver works out the gyroscopic term of every body that has the flag (the default); a
+  // body that may not turn keeps no angular velocity for it to act on.
+  if (!slot.freezeRotation) flags |= BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  rigidBody.setFlags(flags);
   world.addRigidBody(&rigidBody, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   rigidBody.setGravity(slot.useGravity ? world.getGravity() : btVector3(0, 0, 0));
   dynamicBodies.push_back(body);

@@ -1,4 +1,10 @@
 #pragma once
+// Bullet 3.24 internals relied on (bullet_version.h):
+// stepSimulation with no substeps takes exactly one step of dt (detection, islands, solver,
+// integration, then the tick callback); updateAabbs skips sleeping objects unless told to refresh all,
+// and static objects sleep (ISLAND_SLEEPING) as addRigidBody makes them; addRigidBody overwrites a
+// body's gravity; the user indices and shape user pointers are left to their owner.
+//
 // Private to the physics world: the Bullet objects behind a PhysicsWorld and the slots its handles
 // point at. Includes Bullet; never include it from a public header.
 //
@@ -27,7 +33,6 @@
 #include "host/physics/world/detail/contact_tracker.h"
 #include "host/physics/world/detail/layered_broadphase.h"
 #include "host/physics/world/detail/primitive_contacts.h"
-#include "host/physics/world/detail/stepping_world.h"
 #include "host/physics/world/detail/swept_contacts.h"
 
 namespace host::physics {
@@ -60,7 +65,7 @@ struct ColliderSlot {
   int layer = 0;
   bool isTrigger = false;
   bool enabled = true;
-  void* userData = nullptr;
+  host::Collider* owner = nullptr;
 
   Placement placement = Placement::Absent;
   int compoundChild = -1;
@@ -77,6 +82,7 @@ struct BodySlot {
   btTransform pose = btTransform::getIdentity();  // kinematic bodies; dynamic ones read rigidBody
   glm::vec3 velocity{0.0f};                       // kinematic bodies only: stored, never integrated
   glm::vec3 angularVelocity{0.0f};
+  glm::vec3 stepStartVelocity{0.0f};  // dynamic bodies: the velocity the current step began with
   float mass = 1.0f;
   bool isKinematic = false;
   bool useGravity = true;
@@ -128,6 +134,9 @@ class WorldState {
   // the next detection.
   void DropContacts(btCollisionObject* object);
 
+  // How fast the collider moved as the step began (0 when static).
+  glm::vec3 StepStartVelocity(const ColliderSlot& collider) const;
+
   // Works out BodySlot::onlyCentredSpheres again.
   void UpdateCentredSpheres(std::uint32_t body);
 
@@ -167,7 +176,7 @@ class WorldState {
   LayeredBroadphase broadphase;
   BroadphaseFilter broadphaseFilter;
   btSequentialImpulseConstraintSolver solver;
-  SteppingWorld world;
+  btDiscreteDynamicsWorld world;
 
   SweptContacts sweeps;
   ContactTracker tracker;
