@@ -1,14 +1,16 @@
-// A whole run headless, clicked as a player clicks: the start page, the story levels, a
-// tower-defence level, its end screen, and back to the main menu, where the level select shows the
-// stars just earned and the next level open. The story list is the shipped one's shape with a
-// tower-defence level first (TD_Defended, whose defences stand from the start, so the run does not
-// depend on tower placement).
+// Whole runs headless, clicked as a player clicks: the start page, the story levels, a level, its
+// end screen, and back to the main menu, where the level select shows the stars just earned and the
+// next level open. The first dragon level is flown by the autopilot; the tower-defence run uses a
+// story list with a tower-defence level first (TD_Defended, whose defences stand from the start, so
+// the run does not depend on tower placement).
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "core/game/level_list.h"
+#include "game/creature/dragon_autopilot.h"
+#include "game/level_manager_new.h"
 #include "host/ui/image.h"
 #include "menu_fixture.h"
 #include "tower_defense/level/level_manager.h"
@@ -76,6 +78,34 @@ TEST_F(MenuEndToEnd, FromTheStartPageThroughATowerDefenceLevelAndBack) {
   EXPECT_EQ(CurrentPage(), "LevelSelect");
   EXPECT_EQ(LitStars("Menu/LevelSelect/List/Level1"), stars);
   EXPECT_NE(engine->Find("Menu/LevelSelect/List/Level2"), nullptr);
+}
+
+TEST_F(MenuEndToEnd, FromTheStartPageThroughTheFirstDragonLevelAndBack) {
+  Open("MainMenu");
+  Click("Menu/StartMenu/Start");
+  Click("Menu/MainMenu/Buttons/Play");
+  Click("Menu/ModeSelect/Buttons/Story");
+  ASSERT_TRUE(StepUntilScene("StoryMode"));
+  Click("Menu/Levels/List/Level1");
+  ASSERT_TRUE(StepUntilScene("Level1"));
+
+  LevelManagerNew* level = LevelManagerNew::instance();
+  ASSERT_NE(level, nullptr);
+  DragonAutopilot pilot;
+  ASSERT_TRUE(pilot.Attach(*engine));
+  ASSERT_TRUE(StepUntil([&] { return level->levelState() == MyLevelState::Win; }, 180.0f));
+  pilot.Detach();
+  EXPECT_EQ(Game().GetStarsForLevel("1"), 3);
+  StepSeconds(1.0f);
+  Click("Canvas/EndScreen/Panel/Menu");
+  ASSERT_TRUE(StepUntilScene("MainMenu"));
+
+  Click("Menu/StartMenu/Start");
+  Click("Menu/MainMenu/Buttons/Play");
+  Click("Menu/ModeSelect/Buttons/LevelSelect");
+  EXPECT_EQ(LitStars("Menu/LevelSelect/List/Level1"), 3);
+  EXPECT_EQ(LitStars("Menu/LevelSelect/List/Level2"), 0);  // open, not yet played
+  EXPECT_NE(engine->Find("Menu/LevelSelect/List/Locked3"), nullptr);
 }
 
 }  // namespace
