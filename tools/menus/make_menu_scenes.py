@@ -304,7 +304,7 @@ def main_menu_scene():
             button("SpinWheel", "SPIN WHEEL", "ShowSpinWheelMenu"),
             button("Shop", "SHOP", "ShowShopMenu"),
             button("Options", "OPTIONS", "ShowOptionsMenu"),
-            button("Quit", "QUIT", "QuitGame")]),
+            button("Quit", "QUIT", "QuitGame")], spacing=12, pos=(0, -50)),
     ], title="MAIN MENU")
     mode = page("ModeSelect", "Core.UI.SimpleMainMenuPage", "mode", {"currencyText": {"ref": "modeGold"}}, [
         back_button(), gold_readout("modeGold"),
