@@ -11,6 +11,7 @@
 #include "game/roster/object_enabler.h"
 #include "game/roster/object_selector.h"
 #include "game/roster/object_upgrades.h"
+#include "game/roster/roster_preview.h"
 #include "game/roster/tab_group.h"
 #include "host/content/type_registry.h"
 #include "play_state/register_types.h"
@@ -37,5 +38,6 @@ void RegisterDragonGameTypes(host::TypeRegistry& registry) {
     SpawnPlayer::Register(r);
     TabGroup::Register(r);
     TabButton::Register(r);
+    RosterPreview::Register(r);
   });
 }
