@@ -31,7 +31,7 @@ function(drakeward_test name)
   endif()
   include(GoogleTest)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "DRAKEWARD_CONTENT_DIR=${DRAKEWARD_CONTENT_DIR};DRAKEWARD_DATA_DIR=${CMAKE_BINARY_DIR}/test-data" ${modification})
+                       PROPERTIES ENVIRONMENT "DRAKEWARD_CONTENT_DIR=${DRAKEWARD_CONTENT_DIR}" ${modification})
 endfunction()
 
 # drakeward_bench(NAME SOURCES ... [LIBS ...])

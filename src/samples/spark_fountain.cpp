@@ -14,7 +14,7 @@ void SparkFountain::Register(host::TypeRegistry& registry) {
       .Base<host::Behaviour>()
       .Field("sparkTemplate", &SparkFountain::sparkTemplate)
       .Field("interval", &SparkFountain::interval)
-      .Field("burst", &SparkFountain::burst);
+      .Field("burst", &SparkFountain::burst, host::AtMost{1000});
 }
 
 void SparkFountain::Start() {

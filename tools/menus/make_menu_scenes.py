@@ -84,7 +84,7 @@ def page(name, type_, page_id, fields=None, children=None, title=None):
     component.update(fields or {})
     kids = []
     if title:
-        kids.append(text("Title", title, 52, pos=(0, -90), box=(680, 80), bold=True, anchor=(0.5, 1), color=WHITE))
+        kids.append(text("Title", title, 48, pos=(0, -128), box=(680, 70), bold=True, anchor=(0.5, 1), color=WHITE))
     kids.extend(children or [])
     return {"name": name, "components": [stretch(), {"type": "Canvas", "id": page_id + "Canvas", "enabled": False},
                                          component], "children": kids}
@@ -202,7 +202,7 @@ def level_select_page(name, type_, page_id, title, back_method="Back", back_targ
         "layout": {"ref": page_id + "List"}, "backButton": {"ref": page_id + "Back"}}, [
         back_button(back_target, back_method, id=page_id + "Back"),
         {"name": "List", "components": [
-            rect((0.5, 0.5), None, (0.5, 1), (0, 215), (660, 540)),
+            rect((0.5, 0.5), None, (0.5, 1), (0, 188), (660, 530)),
             {"type": "VerticalLayoutGroup", "id": page_id + "List", "spacing": 10, "childAlignment": "UpperCenter",
              "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
              "childForceExpandHeight": False}]}], title=title)
@@ -260,7 +260,8 @@ def main_menu_scene():
                        for i, n in enumerate(quality)]
     options = page("Options", "TowerDefense.UI.OptionsMenu", "options", {
         "masterSlider": {"ref": "masterSlider"}, "sfxSlider": {"ref": "sfxSlider"},
-        "musicSlider": {"ref": "musicSlider"}, "touchSensitivitySlider": {"ref": "sensitivitySlider"}, "graphicsToggleGroup": {"ref": "qualityGroup"}}, [
+        "musicSlider": {"ref": "musicSlider"}, "touchSensitivitySlider": {"ref": "sensitivitySlider"}, "graphicsToggleGroup": {"ref": "qualityGroup"},
+        "postProcessingToggle": {"ref": "postToggle"}}, [
         back_button(),
         slider("Master", "Master", "masterSlider", "UpdateVolumes", (0, 160)),
         slider("Effects", "Effects", "sfxSlider", "UpdateVolumes", (0, 90)),
@@ -271,7 +272,7 @@ def main_menu_scene():
                                            {"type": "ToggleGroup", "id": "qualityGroup"}],
          "children": quality_toggles},
         text("PostLabel", "Post-processing", 24, pos=(-150, -240), box=(300, 40), color=SOFT),
-        toggle("PostProcessing", "ON", (20, -240), (90, 50), True, method="PostProcessingToggle"),
+        toggle("PostProcessing", "ON", (20, -240), (90, 50), True, method="PostProcessingToggle", id="postToggle"),
         text("AnalyticsLabel", "Analytics", 24, pos=(140, -240), box=(150, 40), color=SOFT),
         {"name": "Analytics", "components": [rect(pos=(270, -240), size=(90, 40)),
                                              {"type": "Image", "sprite": "RoundedShaded", "color": [0.2, 0.23, 0.33, 1],

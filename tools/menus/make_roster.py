@@ -22,7 +22,7 @@ BAR_BACK = [0.2, 0.23, 0.33, 1]
 # The bars' full lengths: the best fully upgraded value of each stat fits.
 STAT_BARS = [("health", "Health", 200), ("attack", "Attack", 120), ("damage", "Fire", 100),
              ("defense", "Defense", 150), ("magicDefense", "Magic", 25)]
-PANEL_SIZE = (620, 560)
+PANEL_SIZE = (620, 520)
 
 
 def icon_sprite(dragon):
@@ -180,7 +180,7 @@ def roster_page(backdrop, play_calls, shop_target="menu"):
          "turntable": {"ref": "rosterTurntable"}, "previewCamera": {"ref": "rosterCamera"},
          "landscapeShift": [-3.6, 0, 0], "portraitShift": [0, -0.6, 8.0]},
         selector],
-        "children": [text("Title", "DRAGONS", 52, pos=(0, -90), box=(680, 80), bold=True, anchor=(0.5, 1)),
+        "children": [text("Title", "DRAGONS", 48, pos=(0, -128), box=(680, 70), bold=True, anchor=(0.5, 1)),
                      menus.back_button(), menus.gold_readout("dragonsGold"), details_panel(play_calls)]}
 
 

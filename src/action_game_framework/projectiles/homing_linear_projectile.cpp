@@ -14,7 +14,7 @@ namespace ActionGameFramework::Projectiles {
 void HomingLinearProjectile::Register(host::TypeRegistry& registry) {
   registry.Type<HomingLinearProjectile>("ActionGameFramework.Projectiles.HomingLinearProjectile")
       .Base<LinearProjectile>()
-      .Field("leadingPrecision", &HomingLinearProjectile::leadingPrecision)
+      .Field("leadingPrecision", &HomingLinearProjectile::leadingPrecision, host::AtMost{100})
       .Field("leadTarget", &HomingLinearProjectile::leadTarget);
 }
 

@@ -18,10 +18,11 @@ struct OpenLock {
   int holders = 0;
 };
 
-// The locks this process holds, by lock file. Main thread only, like every save.
+// The locks this process holds, by lock file. Main thread only, like every save. Never destroyed: a
+// game manager of an engine with static lifetime releases its lock after other statics are gone.
 std::map<std::filesystem::path, OpenLock>& Held() {
-  static std::map<std::filesystem::path, OpenLock> held;
-  return held;
+  static auto* held = new std::map<std::filesystem::path, OpenLock>();
+  return *held;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace Core::Utilities {
 void Poolable::Register(host::TypeRegistry& registry) {
   registry.Type<Poolable>("Core.Utilities.Poolable")
       .Base<host::Behaviour>()
-      .Field("initialPoolCapacity", &Poolable::initialPoolCapacity);
+      .Field("initialPoolCapacity", &Poolable::initialPoolCapacity, host::AtMost{10000});
 }
 
 host::Entity& Poolable::TryGetPoolable(host::Entity& templateEntity) {

@@ -3,13 +3,18 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
+#include "host/content/json_excerpt.h"
+
 namespace host {
 namespace {
 
 Value ReadArgument(const Json& j, LoadContext& context) {
   if (j.is_boolean()) return j.get<bool>();
-  if (j.is_number_integer()) return j.get<int>();
-  if (j.is_number()) return j.get<float>();
+  if (j.is_number_integer())
+    return static_cast<int>(ReadWholeNumber(j, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  if (j.is_number()) return ReadFloat(j);
   if (j.is_string()) return j.get<std::string>();
   if (j.is_object()) return Ref<Object>(context.ResolveReference(j));
   if (j.is_null()) return Value();
@@ -40,12 +45,13 @@ void ResolvePersistentCall(PersistentCall& call) {
     const std::string typeName = methodName.substr(0, dot);
     const TypeInfo* named = TypeRegistry::Global().Find(typeName);
     if (!named || !type->IsA(*named))
-      throw FieldError(fmt::format("the target {} is not a {}", DescribeObject(target), typeName));
+      throw FieldError(fmt::format("the target {} is not a {}", DescribeObject(target), ExcerptText(typeName)));
     methodName = methodName.substr(dot + 1);
   }
   void* self = type->fromObject(target);
   call.resolved = type->FindMethod(methodName, self);
-  if (!call.resolved) throw FieldError(fmt::format("{} has no method \"{}\" that events may call", type->name, methodName));
+  if (!call.resolved)
+    throw FieldError(fmt::format("{} has no method \"{}\" that events may call", type->name, ExcerptText(methodName)));
   call.method = methodName;
 }
 
@@ -62,6 +68,7 @@ void InvokePersistentCall(const PersistentCall& call, std::span<const Value> eve
 
 void ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& calls, LoadContext& context) {
   if (!j.is_array()) ThrowExpected("a list of calls [{\"target\": ..., \"method\": ...}]", j);
+  CheckListLength(j);
   std::vector<PersistentCall> result;
   for (std::size_t i = 0; i < j.size(); ++i) {
     const Json& item = j[i];
@@ -70,7 +77,7 @@ void ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& calls, Load
       if (!item.is_object()) ThrowExpected("a call {\"target\": ..., \"method\": ...}", item);
       for (const auto& [key, value] : item.items())
         if (key != "target" && key != "method" && key != "argument")
-          throw FieldError(fmt::format("unknown key \"{}\" in a call", key));
+          throw FieldError(fmt::format("unknown key \"{}\" in a call", ExcerptText(key)));
       if (!item.contains("target") || !item.contains("method") || !item["method"].is_string())
         throw FieldError("a call needs a \"target\" reference and a \"method\" name");
       PersistentCall call;

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "host/content/entity_builder.h"
+#include "host/content/json_excerpt.h"
+#include "host/content/json_file_reader.h"
 #include "host/core/engine.h"
 #include "host/core/errors.h"
 
@@ -36,9 +37,10 @@ void Content::SetRoot(std::filesystem::path root) { RootOverride() = std::move(r
 std::filesystem::path Content::Resolve(std::string_view contentPath) {
   const std::filesystem::path relative(contentPath);
   if (contentPath.empty() || relative.is_absolute())
-    throw ContentError(fmt::format("content path \"{}\" must be relative to the content folder", contentPath));
+    throw ContentError(fmt::format("content path \"{}\" must be relative to the content folder", ExcerptText(contentPath)));
   for (const auto& part : relative)
-    if (part == "..") throw ContentError(fmt::format("content path \"{}\" may not leave the content folder", contentPath));
+    if (part == "..")
+      throw ContentError(fmt::format("content path \"{}\" may not leave the content folder", ExcerptText(contentPath)));
   return root() / relative;
 }
 
@@ -53,16 +55,8 @@ bool Content::SceneExists(std::string_view sceneName) {
   return std::filesystem::is_regular_file(ScenePath(sceneName), error);
 }
 
-Json Content::ReadJson(const std::filesystem::path& file, std::string_view displayName) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(fmt::format("{}: cannot open the file", displayName));
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    return Json::parse(text.str());
-  } catch (const Json::parse_error& error) {
-    throw ContentError(fmt::format("{}: not valid JSON: {}", displayName, error.what()));
-  }
+Json Content::ReadJson(const std::filesystem::path& file, std::string_view displayName, ContentKind kind) {
+  return ReadContentJson(file, displayName, kind);
 }
 
 ContentStore& ContentStore::Current() {
@@ -75,18 +69,51 @@ ContentError ContentStore::ContentErrorFor(std::string_view path, const std::str
   return ContentError(fmt::format("{}: {}", path, message));
 }
 
+// Loads nest (a template's fields load the templates and assets they name): each open load is
+// counted, and everything a failed load cached on the way is taken back with it.
+class ContentStore::OpenLoad {
+ public:
+  OpenLoad(ContentStore& store, const std::string& display) : m_Store(store), m_Mark(store.m_Loaded.size()) {
+    if (store.m_OpenLoads >= k_MaxNestedLoads)
+      throw ContentError(fmt::format("{}: templates and assets load each other more than {} files deep (the limit)",
+                                     display, k_MaxNestedLoads));
+    ++store.m_OpenLoads;
+  }
+  ~OpenLoad() {
+    --m_Store.m_OpenLoads;
+    if (!m_Done) m_Store.ForgetLoadedSince(m_Mark);
+    else if (m_Store.m_OpenLoads == 0) m_Store.m_Loaded.clear();
+  }
+  void Done() { m_Done = true; }
+
+ private:
+  ContentStore& m_Store;
+  std::size_t m_Mark;
+  bool m_Done = false;
+};
+
+void ContentStore::ForgetLoadedSince(std::size_t mark) {
+  while (m_Loaded.size() > mark) {
+    const auto& [isTemplate, key] = m_Loaded.back();
+    if (isTemplate) m_Templates.erase(key);
+    else m_Assets.erase(key);
+    m_Loaded.pop_back();
+  }
+}
+
 DataAsset& ContentStore::LoadAsset(std::string_view path) {
   const std::string key(path);
   if (auto it = m_Assets.find(key); it != m_Assets.end()) return *it->second;
 
   const std::filesystem::path file = Content::Resolve(path);
   const std::string display = "data/" + key;
-  const Json json = Content::ReadJson(file, display);
+  OpenLoad load(*this, display);
+  const Json json = Content::ReadJson(file, display, ContentKind::Asset);
   if (!json.is_object() || !json.contains("type") || !json["type"].is_string())
     throw ContentError(fmt::format("{}: an asset file needs a \"type\"", display));
   const std::string typeName = json["type"].get<std::string>();
   const TypeInfo* type = TypeRegistry::Global().Find(typeName);
-  if (!type) throw ContentError(fmt::format("{}: unknown type \"{}\"", display, typeName));
+  if (!type) throw ContentError(fmt::format("{}: unknown type \"{}\"", display, ExcerptText(typeName)));
   if (type->kind != TypeKind::Asset || !type->createObject)
     throw ContentError(fmt::format("{}: \"{}\" is not a data asset type", display, typeName));
 
@@ -97,29 +124,32 @@ DataAsset& ContentStore::LoadAsset(std::string_view path) {
   DataAsset& result = *asset;
   // Cached before its fields are read, so assets may refer to each other in a cycle.
   m_Assets.emplace(key, std::move(asset));
+  m_Loaded.emplace_back(false, key);
 
   EntityBuilder context(*this, display);
   std::vector<std::string> errors;
+  std::size_t unreported = 0;
   ReadObjectFields(*type, type->fromObject(&result), json, context, {"type"},
                    [&](const std::string& field, const std::string& message) {
-                     errors.push_back(fmt::format("{}: field \"{}\": {}", display, field, message));
+                     if (errors.size() < EntityBuilder::k_MaxReportedErrors)
+                       errors.push_back(fmt::format("{}: field \"{}\": {}", display, field, message));
+                     else ++unreported;
                    });
   if (!errors.empty()) {
-    m_Assets.erase(key);
     std::string all;
     for (const std::string& e : errors) all += (all.empty() ? "" : "\n") + e;
+    if (unreported > 0) all += fmt::format("\n{}: and {} more problems", display, unreported);
     throw ContentError(all);
   }
   // An asset that rejects its own data (duplicate keys, say) must not stay cached half-made.
   try {
     result.OnLoaded();
   } catch (const ContentError&) {
-    m_Assets.erase(key);
     throw;
   } catch (const std::exception& error) {
-    m_Assets.erase(key);
     throw ContentError(fmt::format("{}: {}", display, error.what()));
   }
+  load.Done();
   return result;
 }
 
@@ -130,22 +160,31 @@ Entity& ContentStore::LoadTemplate(std::string_view path) {
   if (std::find(m_Loading.begin(), m_Loading.end(), key) != m_Loading.end())
     throw ContentError(fmt::format("{}: the template refers to itself through other templates", display));
 
-  const Json json = Content::ReadJson(Content::Resolve(path), display);
+  const std::filesystem::path file = Content::Resolve(path);
+  OpenLoad load(*this, display);
+  const Json json = Content::ReadJson(file, display, ContentKind::Template);
   m_Loading.push_back(key);
-  EntityBuilder builder(*this, display);
+  struct LoadingMark {
+    std::vector<std::string>& loading;
+    ~LoadingMark() { loading.pop_back(); }  // cleared on errors too, or every later use would be a "cycle"
+  } mark{m_Loading};
+  EntityBuilder builder(*this, display, ContentKind::Template);
   Entity* root = builder.Build(json);
   builder.ResolveFields();
-  m_Loading.pop_back();
   builder.ThrowIfErrors();
+  if (!root) throw ContentError(fmt::format("{}: a template file holds one entity object", display));
 
   LoadedTemplate loaded;
   loaded.entities = std::move(builder.entities());
   loaded.root = root;
-  return *m_Templates.emplace(key, std::move(loaded)).first->second.root;
+  Entity& result = *m_Templates.emplace(key, std::move(loaded)).first->second.root;
+  m_Loaded.emplace_back(true, key);
+  load.Done();
+  return result;
 }
 
 StagedEntities ContentStore::StageEntities(const Json& entities, std::string_view displayName) {
-  EntityBuilder builder(*this, std::string(displayName));
+  EntityBuilder builder(*this, std::string(displayName), ContentKind::Scene);
   StagedEntities staged;
   if (!entities.is_array()) throw ContentError(fmt::format("{}: \"entities\" must be a list", displayName));
   for (const Json& entity : entities)
@@ -159,12 +198,12 @@ StagedEntities ContentStore::StageEntities(const Json& entities, std::string_vie
 StagedEntities ContentStore::StageScene(std::string_view sceneName) {
   const std::string display = fmt::format("data/scenes/{}.json", sceneName);
   if (!Content::SceneExists(sceneName)) throw ContentError(fmt::format("{}: no such scene", display));
-  const Json json = Content::ReadJson(Content::ScenePath(sceneName), display);
+  const Json json = Content::ReadJson(Content::ScenePath(sceneName), display, ContentKind::Scene);
   if (!json.is_object() || !json.contains("entities"))
     throw ContentError(fmt::format("{}: a scene file is an object with an \"entities\" list", display));
   for (const auto& [key, value] : json.items())
     if (key != "entities" && key != "name" && key != "description")
-      throw ContentError(fmt::format("{}: unknown scene key \"{}\"", display, key));
+      throw ContentError(fmt::format("{}: unknown scene key \"{}\"", display, ExcerptText(key)));
   return StageEntities(json["entities"], display);
 }
 

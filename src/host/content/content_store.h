@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/content/content_limits.h"
 #include "host/content/data_asset.h"
 #include "host/content/field_codec_fwd.h"
 #include "host/core/engine_system.h"
@@ -33,8 +34,9 @@ class Content {
   static std::filesystem::path Resolve(std::string_view contentPath);
   static std::filesystem::path ScenePath(std::string_view sceneName);
   static bool SceneExists(std::string_view sceneName);
-  // Reads and parses a JSON file; throws ContentError naming the file and the line on bad JSON.
-  static Json ReadJson(const std::filesystem::path& file, std::string_view displayName);
+  // Reads and parses a JSON file within the limits of its kind (content_limits.h); throws
+  // ContentError naming the file, the place and the line on bad JSON or a broken limit.
+  static Json ReadJson(const std::filesystem::path& file, std::string_view displayName, ContentKind kind);
 };
 
 // Entities built from data but not yet handed to the engine (a scene being loaded).
@@ -69,6 +71,8 @@ class ContentStore : public EngineSystem {
 
  private:
   static ContentError ContentErrorFor(std::string_view path, const std::string& message);
+  class OpenLoad;
+  void ForgetLoadedSince(std::size_t mark);
 
   std::unordered_map<std::string, std::unique_ptr<DataAsset>> m_Assets;
   struct LoadedTemplate {
@@ -76,7 +80,11 @@ class ContentStore : public EngineSystem {
     Entity* root = nullptr;
   };
   std::unordered_map<std::string, LoadedTemplate> m_Templates;
-  std::vector<std::string> m_Loading;  // files being loaded, to report cycles
+  std::vector<std::string> m_Loading;  // templates being loaded, to report cycles
+  int m_OpenLoads = 0;                 // templates and assets being loaded, inside each other
+  // What the open loads have cached so far ((is a template, path), in order): a load that fails
+  // takes back everything cached since it began.
+  std::vector<std::pair<bool, std::string>> m_Loaded;
 };
 
 }  // namespace host

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
+#include "host/content/json_excerpt.h"
 #include "host/content/type_registry.h"
 #include "host/core/entity.h"
 #include "host/core/transform.h"
@@ -12,7 +15,7 @@ std::string DescribeJson(const Json& value) {
   switch (value.type()) {
     case Json::value_t::null: return "null";
     case Json::value_t::boolean: return value.get<bool>() ? "true" : "false";
-    case Json::value_t::string: return value.dump();
+    case Json::value_t::string: return Excerpt(value);
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
     case Json::value_t::number_float: return "the number " + value.dump();
@@ -24,6 +27,43 @@ std::string DescribeJson(const Json& value) {
 
 void ThrowExpected(const char* expected, const Json& found) {
   throw FieldError(fmt::format("expected {}, found {}", expected, DescribeJson(found)));
+}
+
+long double ReadWholeNumber(const Json& j, long double min, long double max) {
+  long double value = 0;
+  if (j.is_number_unsigned()) value = static_cast<long double>(j.get<std::uint64_t>());
+  else if (j.is_number_integer()) value = static_cast<long double>(j.get<std::int64_t>());
+  else if (j.is_number_float() && std::isfinite(j.get<double>()) && std::trunc(j.get<double>()) == j.get<double>())
+    value = static_cast<long double>(j.get<double>());
+  else ThrowExpected("a whole number", j);
+  // long double holds every 64-bit integer exactly, so the bounds compare without rounding.
+  if (value < min || value > max)
+    throw FieldError(fmt::format("expected a whole number from {} to {}, found {}", static_cast<long long>(min),
+                                 static_cast<unsigned long long>(max), DescribeJson(j)));
+  return value;
+}
+
+float ReadFloat(const Json& j) {
+  if (!j.is_number()) ThrowExpected("a number", j);
+  const double value = j.get<double>();
+  if (!(std::abs(value) <= static_cast<double>(std::numeric_limits<float>::max())))
+    throw FieldError(fmt::format("expected a number within the range of a float, found {}", DescribeJson(j)));
+  return static_cast<float>(value);
+}
+
+void CheckListLength(const Json& j) {
+  if (j.size() > k_MaxListLength)
+    throw FieldError(fmt::format("a list of {} items, more than the limit of {}", j.size(), k_MaxListLength));
+}
+
+void CheckAtMost(const Json& j, AtMost limit) {
+  const auto check = [&](const Json& number) {
+    if (number.is_number() && number.get<double>() > limit.value)
+      throw FieldError(fmt::format("{} is more than the limit of {}", number.dump(), limit.value));
+  };
+  check(j);
+  if (j.is_array() || j.is_object())
+    for (const Json& element : j) check(element);
 }
 
 Object* ComponentOfEntity(Object* object, const std::function<bool(Object*)>& isWanted) {
@@ -39,8 +79,7 @@ void ReadFloats(const Json& j, float* out, int count, const char* what) {
   if (j.is_array()) {
     if (static_cast<int>(j.size()) != count) throw FieldError(fmt::format("expected a {} of {} numbers, found a list of {}", what, count, j.size()));
     for (int i = 0; i < count; ++i) {
-      if (!j[static_cast<std::size_t>(i)].is_number()) ThrowExpected("a number", j[static_cast<std::size_t>(i)]);
-      out[i] = j[static_cast<std::size_t>(i)].get<float>();
+      out[i] = ReadFloat(j[static_cast<std::size_t>(i)]);
     }
     return;
   }
@@ -48,13 +87,12 @@ void ReadFloats(const Json& j, float* out, int count, const char* what) {
     for (int i = 0; i < count; ++i) {
       auto it = j.find(names[i]);
       if (it == j.end()) continue;
-      if (!it->is_number()) ThrowExpected("a number", *it);
-      out[i] = it->get<float>();
+      out[i] = ReadFloat(*it);
     }
     for (const auto& [key, value] : j.items()) {
       bool known = false;
       for (int i = 0; i < count; ++i) known = known || key == names[i];
-      if (!known) throw FieldError(fmt::format("unknown component \"{}\" of a {}", key, what));
+      if (!known) throw FieldError(fmt::format("unknown component \"{}\" of a {}", ExcerptText(key), what));
     }
     return;
   }
@@ -90,7 +128,7 @@ void FieldCodec<Color>::Read(const Json& j, Color& v, LoadContext&) {
     unsigned int r = 0, g = 0, b = 0, a = 255;
     const bool ok = (text.size() == 7 && std::sscanf(text.c_str(), "#%02x%02x%02x", &r, &g, &b) == 3) ||
                     (text.size() == 9 && std::sscanf(text.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a) == 4);
-    if (!ok) throw FieldError(fmt::format("expected a colour \"#rrggbb\" or \"#rrggbbaa\", found {}", j.dump()));
+    if (!ok) throw FieldError(fmt::format("expected a colour \"#rrggbb\" or \"#rrggbbaa\", found {}", Excerpt(j)));
     v = Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
     return;
   }
@@ -110,7 +148,7 @@ const TypeInfo* FindTypeInfo(const std::type_info& type) { return TypeRegistry::
 void ReadEnum(const Json& j, int& value, const std::type_info& type) {
   const TypeInfo* info = FindTypeInfo(type);
   if (j.is_number_integer()) {
-    value = j.get<int>();
+    value = static_cast<int>(ReadWholeNumber(j, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     return;
   }
   if (!j.is_string()) ThrowExpected("an enum name or number", j);
@@ -123,7 +161,7 @@ void ReadEnum(const Json& j, int& value, const std::type_info& type) {
       }
     std::string known;
     for (const auto& [valueName, v] : info->enumValues) known += (known.empty() ? "" : ", ") + valueName;
-    throw FieldError(fmt::format("unknown value \"{}\" of {} (one of: {})", name, info->name, known));
+    throw FieldError(fmt::format("unknown value \"{}\" of {} (one of: {})", ExcerptText(name), info->name, known));
   }
   throw FieldError(fmt::format("enum type {} is not registered; give a number", type.name()));
 }
@@ -138,7 +176,7 @@ Json WriteEnum(int value, const std::type_info& type) {
 std::string DescribeObject(const Object* object) {
   if (!object) return "nothing";
   const TypeInfo* info = TypeRegistry::Global().TypeOf(*object);
-  return fmt::format("\"{}\" ({})", object->name(), info ? info->name : std::string(typeid(*object).name()));
+  return fmt::format("\"{}\" ({})", ExcerptText(object->name()), info ? info->name : std::string(typeid(*object).name()));
 }
 
 Json WriteReference(const Object* object) {
@@ -154,7 +192,7 @@ void ReadRecord(const Json& j, void* record, const std::type_info& type, LoadCon
   for (const auto& [key, value] : j.items()) {
     void* self = record;
     const FieldInfo* field = info->FindField(key, self);
-    if (!field) throw FieldError(fmt::format("unknown field \"{}\" of {}", key, info->name), "." + key);
+    if (!field) throw FieldError(fmt::format("unknown field \"{}\" of {}", ExcerptText(key), info->name), "." + ExcerptText(key));
     try {
       field->read(self, value, context);
     } catch (const FieldError& error) {

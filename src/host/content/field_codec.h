@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -41,6 +42,22 @@ class FieldError : public std::runtime_error {
 // Short description of a JSON value for messages: a number, "two", an object...
 std::string DescribeJson(const Json& value);
 [[noreturn]] void ThrowExpected(const char* expected, const Json& found);
+
+// Numbers that must fit the field they are read into: whole numbers within [min, max] (any integral
+// type up to 64 bits), and numbers within a float's range.
+long double ReadWholeNumber(const Json& j, long double min, long double max);
+float ReadFloat(const Json& j);
+
+// Lists read from data hold at most this many elements.
+inline constexpr std::size_t k_MaxListLength = 10000;
+void CheckListLength(const Json& j);
+
+// Counts that size memory or work (a pool, a burst, a buffer) are registered with the most that
+// data may ask for; a number above it, alone or in a list or vector, is refused with the limit.
+struct AtMost {
+  double value;
+};
+void CheckAtMost(const Json& j, AtMost limit);
 
 // What reading needs from the loader: resolving references.
 class LoadContext {
@@ -94,15 +111,8 @@ template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static const char* TypeName() { return "int"; }
   static void Read(const Json& j, T& v, LoadContext&) {
-    if (j.is_number_integer() || j.is_number_unsigned()) {
-      v = j.get<T>();
-      return;
-    }
-    if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
-      v = static_cast<T>(j.get<double>());
-      return;
-    }
-    ThrowExpected("a whole number", j);
+    v = static_cast<T>(ReadWholeNumber(j, static_cast<long double>(std::numeric_limits<T>::min()),
+                                       static_cast<long double>(std::numeric_limits<T>::max())));
   }
   static Json Write(const T& v) { return v; }
   static void Copy(const T& s, T& d, CloneContext&) { d = s; }
@@ -112,8 +122,12 @@ template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static const char* TypeName() { return "float"; }
   static void Read(const Json& j, T& v, LoadContext&) {
-    if (!j.is_number()) ThrowExpected("a number", j);
-    v = j.get<T>();
+    if constexpr (std::is_same_v<T, float>) {
+      v = ReadFloat(j);
+    } else {
+      if (!j.is_number()) ThrowExpected("a number", j);
+      v = j.get<T>();
+    }
   }
   static Json Write(const T& v) { return v; }
   static void Copy(const T& s, T& d, CloneContext&) { d = s; }
@@ -152,7 +166,7 @@ struct FieldCodec<glm::vec<N, int, glm::defaultp>> {
     if (!j.is_array() || j.size() != N) ThrowExpected("an array of whole numbers", j);
     for (glm::length_t i = 0; i < N; ++i) {
       if (!j[i].is_number_integer()) ThrowExpected("an array of whole numbers", j);
-      v[i] = j[i].get<int>();
+      v[i] = static_cast<int>(ReadWholeNumber(j[i], std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
   }
   static Json Write(const V& v) {
@@ -239,6 +253,7 @@ struct FieldCodec<std::vector<T>> {
   static const char* TypeName() { return "list"; }
   static void Read(const Json& j, std::vector<T>& v, LoadContext& context) {
     if (!j.is_array()) ThrowExpected("a list", j);
+    CheckListLength(j);
     std::vector<T> items(j.size());
     for (std::size_t i = 0; i < j.size(); ++i) {
       try {

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +45,7 @@ enum class TypeKind { Component, Asset, Record, Enum, Other };
 struct FieldInfo {
   std::string name;
   std::string valueType;  // for messages and the inspector
+  std::optional<double> maxValue;  // counts registered with AtMost
   // `self` points at the exact type the field was registered on.
   std::function<void(void* self, const Json& value, LoadContext& context)> read;
   std::function<Json(const void* self)> write;
@@ -146,6 +148,19 @@ class TypeBuilder {
       FieldCodec<M>::Copy(static_cast<const T*>(source)->*member, static_cast<T*>(target)->*member, context);
     };
     m_Info.fields.push_back(std::move(field));
+    return *this;
+  }
+
+  // A count that sizes memory or work: data may give it at most `limit` (see AtMost).
+  template <typename M, typename C>
+  TypeBuilder& Field(std::string name, M C::*member, AtMost limit) {
+    Field(std::move(name), member);
+    FieldInfo& field = m_Info.fields.back();
+    field.maxValue = limit.value;
+    field.read = [read = std::move(field.read), limit](void* self, const Json& value, LoadContext& context) {
+      CheckAtMost(value, limit);
+      read(self, value, context);
+    };
     return *this;
   }
 

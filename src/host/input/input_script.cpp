@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -33,8 +36,13 @@ struct EntryError {
   throw EntryError{fmt::format("\"{}\": expected {}, found {}", field, expected, Describe(found))};
 }
 
+// A number a float holds (converting a larger one is undefined).
+bool IsFloat(const Json& j) {
+  return j.is_number() && std::abs(j.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 glm::vec2 ReadPoint(const Json& j, std::string_view field) {
-  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+  if (!j.is_array() || j.size() != 2 || !IsFloat(j[0]) || !IsFloat(j[1]))
     Fail(field, "a point [x, y] or an entity path", j);
   return {j[0].get<float>(), j[1].get<float>()};
 }
@@ -47,7 +55,7 @@ ScriptPlace ReadPlace(const Json& j, std::string_view field) {
 }
 
 float ReadSeconds(const Json& j, std::string_view field) {
-  if (!j.is_number() || j.get<double>() < 0.0) Fail(field, "a number of seconds ≥ 0", j);
+  if (!IsFloat(j) || j.get<double>() < 0.0) Fail(field, "a number of seconds ≥ 0", j);
   return j.get<float>();
 }
 
@@ -59,8 +67,9 @@ MouseButton ReadButton(const Json& j, std::string_view field) {
 }
 
 int ReadFinger(const Json& j, std::string_view field) {
-  if (!j.is_number_integer() || j.get<int>() < 0) Fail(field, "a finger id (a whole number ≥ 0)", j);
-  return j.get<int>();
+  if (!j.is_number_integer() || j.get<std::int64_t>() < 0 || j.get<std::int64_t>() > std::numeric_limits<int>::max())
+    Fail(field, "a finger id (a whole number ≥ 0)", j);
+  return static_cast<int>(j.get<std::int64_t>());
 }
 
 void CheckKeys(const Json& object, std::initializer_list<std::string_view> allowed, std::string_view where) {
@@ -139,8 +148,8 @@ InputScriptEntry ReadEntry(const Json& j) {
     case Kind::Scroll: {
       CheckKeys(j, {"at", "scroll", "over"}, "");
       const Json& scroll = j["scroll"];
-      if (scroll.is_number()) entry.scroll = {0.0f, scroll.get<float>()};
-      else if (scroll.is_array() && scroll.size() == 2 && scroll[0].is_number() && scroll[1].is_number())
+      if (IsFloat(scroll)) entry.scroll = {0.0f, scroll.get<float>()};
+      else if (scroll.is_array() && scroll.size() == 2 && IsFloat(scroll[0]) && IsFloat(scroll[1]))
         entry.scroll = {scroll[0].get<float>(), scroll[1].get<float>()};
       else Fail("scroll", "wheel notches (a number, or [x, y])", scroll);
       if (j.contains("over")) entry.place = ReadPlace(j["over"], "over");
@@ -183,7 +192,7 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
   Json json;
   try {
     json = Json::parse(text.str());
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {  // a parse error, or a number too large for a double
     throw InputScriptError(fmt::format("{}: not valid JSON: {}", name, error.what()));
   }
   return Parse(json, name);

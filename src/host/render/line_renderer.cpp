@@ -84,7 +84,7 @@ void LineRenderer::Register(TypeRegistry& registry) {
       .Field("widthMultiplier", &LineRenderer::widthMultiplier)
       .Field("startColor", &LineRenderer::startColor)
       .Field("endColor", &LineRenderer::endColor)
-      .Field("circleSegments", &LineRenderer::circleSegments)
+      .Field("circleSegments", &LineRenderer::circleSegments, AtMost{10000})
       .Field("additive", &LineRenderer::additive);
 }
 

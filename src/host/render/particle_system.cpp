@@ -300,7 +300,7 @@ void ParticleSystem::Register(TypeRegistry& registry) {
                                                          {"Cone", ParticleShapeType::Cone},
                                                          {"Box", ParticleShapeType::Box},
                                                          {"Point", ParticleShapeType::Point}});
-  registry.Record<ParticleBurst>("ParticleBurst").Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
+  registry.Record<ParticleBurst>("ParticleBurst").Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count, AtMost{100000});
   registry.Record<ParticleMainModule>("ParticleMainModule")
       .Field("duration", &ParticleMainModule::duration)
       .Field("loop", &ParticleMainModule::loop)
@@ -316,10 +316,10 @@ void ParticleSystem::Register(TypeRegistry& registry) {
       .Field("gravityModifier", &ParticleMainModule::gravityModifier)
       .Field("simulationSpeed", &ParticleMainModule::simulationSpeed)
       .Field("simulationSpace", &ParticleMainModule::simulationSpace)
-      .Field("maxParticles", &ParticleMainModule::maxParticles);
+      .Field("maxParticles", &ParticleMainModule::maxParticles, AtMost{100000});
   registry.Record<ParticleEmissionModule>("ParticleEmissionModule")
       .Field("enabled", &ParticleEmissionModule::enabled)
-      .Field("rateOverTime", &ParticleEmissionModule::rateOverTime)
+      .Field("rateOverTime", &ParticleEmissionModule::rateOverTime, AtMost{100000})
       .Field("bursts", &ParticleEmissionModule::bursts);
   registry.Record<ParticleShapeModule>("ParticleShapeModule")
       .Field("shapeType", &ParticleShapeModule::shapeType)

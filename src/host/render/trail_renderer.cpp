@@ -114,7 +114,7 @@ void TrailRenderer::Register(TypeRegistry& registry) {
       .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
       .Field("emitting", &TrailRenderer::emitting)
       .Field("additive", &TrailRenderer::additive)
-      .Field("maxPoints", &TrailRenderer::maxPoints);
+      .Field("maxPoints", &TrailRenderer::maxPoints, AtMost{10000});
 }
 
 }  // namespace host

@@ -39,6 +39,7 @@ void TowerDefenseKeyboardMouseInput::OnEnable() {
   if (InputController* controller = InputController::instance()) {
     controller->tapped.Subscribe(this, &TowerDefenseKeyboardMouseInput::OnTap);
     controller->mouseMoved.Subscribe(this, &TowerDefenseKeyboardMouseInput::OnMouseMoved);
+    controller->released.Subscribe(this, &TowerDefenseKeyboardMouseInput::OnRelease);
   }
 }
 
@@ -47,6 +48,7 @@ void TowerDefenseKeyboardMouseInput::OnDisable() {
   if (InputController* controller = InputController::instance()) {
     controller->tapped.Unsubscribe(this, &TowerDefenseKeyboardMouseInput::OnTap);
     controller->mouseMoved.Unsubscribe(this, &TowerDefenseKeyboardMouseInput::OnMouseMoved);
+    controller->released.Unsubscribe(this, &TowerDefenseKeyboardMouseInput::OnRelease);
   }
 }
 
@@ -105,6 +107,16 @@ void TowerDefenseKeyboardMouseInput::OnMouseMoved(Core::Input::PointerInfo& poin
   GameUI* ui = m_GameUI.Get();
   if (!ui || !dynamic_cast<Core::Input::MouseCursorInfo*>(&pointer) || !ui->isBuilding() || !ui->currentGhost()) return;
   ui->TryMoveGhost(pointer, false);
+}
+
+// A tower dragged off its sidebar button is dropped where the left button is released; where it
+// cannot stand, the ghost goes on following the cursor as after a click on the button.
+void TowerDefenseKeyboardMouseInput::OnRelease(Core::Input::PointerActionInfo& pointer) {
+  GameUI* ui = m_GameUI.Get();
+  auto* button = dynamic_cast<Core::Input::MouseButtonInfo*>(&pointer);
+  if (!ui || !button || button->mouseButtonId != 0 || ui->state() != GameUIState::BuildingWithDrag) return;
+  ui->TryPlaceTower(pointer);
+  if (ui->state() == GameUIState::BuildingWithDrag) ui->ReturnToBuildMode();
 }
 
 void TowerDefenseKeyboardMouseInput::OnTap(Core::Input::PointerActionInfo& pointer) {

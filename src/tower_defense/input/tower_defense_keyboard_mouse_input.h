@@ -1,7 +1,8 @@
 #pragma once
 // TowerDefenseKeyboardMouseInput: the level's mouse and keyboard scheme. The cursor moves the
 // placement ghost; a left click buys at the cursor (any other button cancels) or selects a tower;
-// digit keys 1–9 (and 0 for a tenth tower) start placing the library's towers; Escape cancels the
+// a tower dragged off its sidebar button is dropped where the button is released; digit keys 1–9
+// (and 0 for a tenth tower) start placing the library's towers; Escape cancels the
 // placement, then the selection, then pauses. What the current state does not accept is ignored.
 
 #include "core/input/camera_input_scheme.h"
@@ -27,6 +28,7 @@ class TowerDefenseKeyboardMouseInput : public Core::Input::KeyboardMouseInput {
  private:
   void OnTap(Core::Input::PointerActionInfo& pointer);
   void OnMouseMoved(Core::Input::PointerInfo& pointer);
+  void OnRelease(Core::Input::PointerActionInfo& pointer);
   void HandleEscape();
   void HandleDigitKeys();
   void StartPlacing(int towerIndex, bool testAffordable);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/gold_refresh.h"
 #include "core/ui/main_menu.h"
 #include "core/ui/simple_main_menu_page.h"
 #include "host/core/entity.h"
@@ -101,6 +102,25 @@ TEST_F(PageStack, ASimplePageWithoutCanvasShowsByItsEntity) {
   EXPECT_TRUE(entity.activeSelf());
   menu->ChangePage(a);
   EXPECT_FALSE(entity.activeSelf());
+}
+
+TEST_F(PageStack, APageHearsGoldRefreshesOnlyWhileShown) {
+  auto& refresh = Core::UI::GoldRefresh::CompleteRewardedAdToEarnCoins;
+  const std::size_t before = refresh.listenerCount();
+  host::Entity& entity = engine->CreateEntity("Gold");
+  auto& page = entity.AddComponent<Core::UI::SimpleMainMenuPage>();
+  page.Show();
+  page.Show();  // shown twice, heard once
+  EXPECT_EQ(refresh.listenerCount(), before + 1);
+  page.Hide();
+  EXPECT_EQ(refresh.listenerCount(), before);
+  page.Show();
+  entity.SetActive(false);  // its scene unloads
+  EXPECT_EQ(refresh.listenerCount(), before);
+  page.Show();
+  host::DestroyImmediate(&entity);
+  EXPECT_EQ(refresh.listenerCount(), before);
+  refresh.Raise();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "host/core/behaviour.h"
 #include "host/core/errors.h"
 #include "host/core/ref.h"
+#include "support/content_folder.h"
 #include "support/engine_fixture.h"
 
 using testing_support::EngineTest;
@@ -32,6 +33,7 @@ struct Probe : host::Behaviour {
 // An asset that rejects its own data once its fields are read.
 struct Picky : host::DataAsset {
   int value = 0;
+  host::Ref<host::DataAsset> other;
   void OnLoaded() override {
     if (value < 0) throw host::ArgumentError("value must not be negative", "value");
   }
@@ -49,7 +51,7 @@ void RegisterProbe(host::TypeRegistry& registry) {
         .Field("offset", &Probe::offset)
         .Field("partner", &Probe::partner)
         .Field("clicked", &Probe::clicked);
-    r.Type<Picky>("Tests.Picky").Base<host::DataAsset>().Field("value", &Picky::value);
+    r.Type<Picky>("Tests.Picky").Base<host::DataAsset>().Field("value", &Picky::value).Field("other", &Picky::other);
   });
 }
 
@@ -152,6 +154,87 @@ TEST_F(ContentErrorsTest, ContentPathsCannotLeaveTheContentRoot) {
   for (const char* path : {"../secret.json", "/etc/passwd", "scenes/../../x.json"})
     EXPECT_THROW(host::Content::Resolve(path), host::ContentError) << path;
   EXPECT_NO_THROW(host::Content::Resolve("scenes/Sample.json"));
+}
+
+class ContentFilesTest : public testing_support::ContentFolderTest {
+ protected:
+  ContentFilesTest() { RegisterProbe(host::TypeRegistry::Global()); }
+};
+
+struct BadFile {
+  std::string name, path, text, message;
+};
+void PrintTo(const BadFile& bad, std::ostream* out) { *out << bad.path << ": " << bad.text; }
+
+class BadFileTest : public ContentFilesTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadFileTest, NamesTheFileThePlaceAndTheFieldAndLeavesNothingBehind) {
+  const BadFile& bad = GetParam();
+  Write(bad.path, bad.text);
+  const std::size_t entities = engine->entityCount();
+  const std::string first = Load(bad.path);
+  EXPECT_NE(first.find(bad.message), std::string::npos) << "gave: " << first;
+  EXPECT_EQ(Load(bad.path), first) << "a second load must fail the same way";
+  EXPECT_EQ(host::ContentStore::Current().assetCount(), 0u);
+  EXPECT_EQ(engine->entityCount(), entities);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadFileTest,
+    ::testing::Values(
+        BadFile{"NumberOverflow", "scenes/Level.json",
+                "{\"entities\": [{\"name\": \"A\", \"components\": [\n  {\"type\": \"Tests.Probe\", \"speed\": 1e309}]}]}",
+                "data/scenes/Level.json: /A/components[0]: field \"speed\": number overflow parsing '1e309' (line 2, "
+                "column"},
+        BadFile{"NumberOverflowInAChild", "templates/t.json",
+                R"({"name": "T", "children": [{"name": "C", "transform": {"position": [0, -1e999, 0]}}]})",
+                "data/templates/t.json: /T/C/transform: field \"position[1]\": number overflow parsing '-1e999'"},
+        BadFile{"NumberOverflowInAnAsset", "assets/a.json", R"({"type": "Tests.Picky", "value": 1e400})",
+                "data/assets/a.json: field \"value\": number overflow parsing '1e400'"},
+        BadFile{"SyntaxError", "templates/t.json", "{\"name\": \"T\",\n \"tag\": tru}",
+                "data/templates/t.json: /T: field \"tag\": syntax error while parsing value - invalid literal; last "
+                "read: '\"tag\": tru}' (line 2, column 12)"},
+        BadFile{"NotJsonAtAll", "templates/t.json", "<entity/>",
+                "data/templates/t.json: syntax error while parsing value - invalid literal; last read: '<' (line 1, "
+                "column 1)"},
+        BadFile{"TransformComponent", "templates/t.json",
+                R"({"name": "T", "components": [{"type": "Transform"}]})",
+                "data/templates/t.json: /T/components[0]: an entity has exactly one Transform"},
+        BadFile{"WholeNumberOutOfRange", "scenes/Level.json",
+                R"({"entities": [{"name": "A", "components": [{"type": "Tests.Probe", "count": 1e10}]}]})",
+                "data/scenes/Level.json: /A/components[0]: field \"count\": expected a whole number from -2147483648 "
+                "to 2147483647, found the number 10000000000.0"},
+        BadFile{"FloatOutOfRange", "scenes/Level.json",
+                R"({"entities": [{"name": "A", "components": [{"type": "Tests.Probe", "offset": [0, 1e300, 0]}]}]})",
+                "/A/components[0]: field \"offset\": expected a number within the range of a float, found the "
+                "number 1e+300"},
+        BadFile{"EnumNumberOutOfRange", "templates/t.json",
+                R"({"name": "T", "components": [{"type": "Tests.Probe", "mood": 99999999999}]})",
+                "data/templates/t.json: /T/components[0]: field \"mood\": expected a whole number"},
+        BadFile{"LayerOutOfRange", "templates/t.json", R"({"name": "T", "layer": 4294967296})",
+                "data/templates/t.json: /T: \"layer\": no layer 4294967296"},
+        BadFile{"MissingNestedTemplate", "templates/t.json",
+                R"({"name": "T", "components": [{"type": "Tests.Probe", "partner": {"template": "templates/none.json",
+                    "component": "Tests.Probe"}}]})",
+                "data/templates/t.json: /T/components[0]: field \"partner\": data/templates/none.json: cannot open "
+                "the file: No such file or directory"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ContentFilesTest, AssetsCachedDuringAFailedLoadAreTakenBackWithIt) {
+  // b loads while a is being read and refers back to it: kept, it would point at nothing.
+  Write("assets/a.json", R"({"type": "Tests.Picky", "other": {"asset": "assets/b.json"}, "value": -1})");
+  Write("assets/b.json", R"({"type": "Tests.Picky", "other": {"asset": "assets/a.json"}})");
+  EXPECT_NE(Load("assets/a.json").find("value must not be negative"), std::string::npos);
+  EXPECT_EQ(host::ContentStore::Current().assetCount(), 0u);
+  EXPECT_NE(Load("assets/b.json").find("data/assets/b.json: field \"other\": data/assets/a.json"), std::string::npos);
+  EXPECT_EQ(host::ContentStore::Current().assetCount(), 0u);
+}
+
+TEST_F(ContentFilesTest, ATemplateThatFailedLoadsOnceItIsMended) {
+  Write("templates/t.json", R"({"name": "T", "components": [{"type": "Transform"}]})");
+  EXPECT_NE(Load("templates/t.json"), "");
+  Write("templates/t.json", R"({"name": "T", "components": [{"type": "Tests.Probe"}]})");
+  EXPECT_EQ(Load("templates/t.json"), "");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "host/input/input_script.h"
@@ -41,8 +44,27 @@ INSTANTIATE_TEST_SUITE_P(
                   "entry [0]: \"drag.seconds\": expected a number of seconds ≥ 0, found \"fast\""},
         BadScript{"DragWithoutEnd", R"([{"at": 0, "drag": {"from": [0, 0]}}])", "\"drag\" needs \"from\" and \"to\""},
         BadScript{"UnknownField", R"([{"at": 0, "tap": [1, 1], "fingers": 2}])", "entry [0]: unknown key \"fingers\""},
+        BadScript{"HoldBeyondAFloat", R"([{"at": 0, "key": "a", "hold": 1e300}])",
+                  "entry [0]: \"hold\": expected a number of seconds ≥ 0, found 1e+300"},
+        BadScript{"PointBeyondAFloat", R"([{"at": 0, "click": [0, -1e39]}])", "entry [0]: \"click\": expected a point"},
+        BadScript{"ScrollBeyondAFloat", R"([{"at": 0, "scroll": 1e39}])", "entry [0]: \"scroll\": expected wheel notches"},
+        BadScript{"FingerBeyondAnInt", R"([{"at": 0, "tap": [1, 1], "finger": 4294967296}])",
+                  "entry [0]: \"finger\": expected a finger id"},
         BadScript{"BadButton", R"([{"at": 0, "click": [1, 1], "button": 4}])", "\"button\": expected \"left\", \"right\" or \"middle\""}),
     [](const auto& info) { return info.param.name; });
+
+TEST(InputScript, ANumberTooLargeForADoubleIsAnErrorOfTheFile) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "drakeward-overflow-script.json";
+  std::ofstream(file) << R"([{"at": 111E11111111111111111, "key": "a"}])";
+  try {
+    host::InputScript::Load(file);
+    FAIL() << "expected an InputScriptError";
+  } catch (const host::InputScriptError& error) {
+    EXPECT_THAT(error.what(), HasSubstr(file.string() + ": not valid JSON:"));
+    EXPECT_THAT(error.what(), HasSubstr("number overflow"));
+  }
+  std::filesystem::remove(file);
+}
 
 TEST(InputScript, EveryBadEntryIsReportedAtOnceAndEntriesAreSortedByTime) {
   try {

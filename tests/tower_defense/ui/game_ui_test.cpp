@@ -12,7 +12,9 @@
 #include "td_ui_fixture.h"
 #include "tower_defense/level/wave_manager.h"
 #include "tower_defense/ui/hud/game_speed_control.h"
+#include "host/ui/button.h"
 #include "tower_defense/ui/hud/tower_placement_ghost.h"
+#include "tower_defense/ui/hud/tower_spawn_button.h"
 #include "tower_defense/ui/hud/tower_ui.h"
 
 namespace {
@@ -225,7 +227,6 @@ TEST_F(GameUITest, UpgradeAtTheTopLevelDoesNothingAndAnUnaffordableOneStillDesel
   EXPECT_EQ(Money(), money);
   EXPECT_TRUE(ui->isTowerSelected()) << "at the top level nothing happens, not even the deselection";
   EXPECT_TRUE(panel->isShown());
-  ui->DeselectTower();
 }
 
 TEST_F(GameUITest, SellingRefundsFreesTheCellsAndHidesThePanelForTheNextSelection) {
@@ -334,6 +335,48 @@ TEST_F(GameSpeedTest, SpeedsCycleThroughOneToThirtyTwoAndNotWhilePaused) {
   Control().CycleSpeed();
   ui->Unpause();
   EXPECT_EQ(GameSpeedControl::StepsPerFrame(), 2);
+}
+
+}  // namespace
+
+// ---- player input the state does not accept ------------------------------------------------
+
+namespace {
+
+class InputIgnoredIn : public GameUITest, public ::testing::WithParamInterface<State> {};
+
+TEST_P(InputIgnoredIn, TheSidebarPanelsAndKeysChangeNothing) {
+  Tower* tower = BuyLaserAt(4, 4);
+  ASSERT_NE(tower, nullptr);
+  ui->SetState(GetParam());
+  const int money = Money();
+  std::vector<TowerDefense::UI::HUD::TowerSpawnButton*> buttons;
+  engine->FindObjectsOfType(buttons);
+  ASSERT_FALSE(buttons.empty());
+  EXPECT_NO_THROW(buttons.front()->OnClick());
+  EXPECT_NO_THROW(ui->towerUI->UpgradeButtonClick());
+  EXPECT_NO_THROW(ui->towerUI->SellButtonClick());
+  host::InputSystem::Of(*engine).Feed(host::InputEvent::Key(host::KeyCode::Alpha1, true));
+  EXPECT_NO_THROW(Step(2));
+  EXPECT_EQ(ui->state(), GetParam());
+  EXPECT_EQ(ui->currentGhost(), nullptr);
+  EXPECT_EQ(Money(), money);
+  EXPECT_EQ(Towers().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InputIgnoredIn, ::testing::Values(State::Paused, State::GameOver),
+                         [](const auto& info) { return std::string(ToString(info.param)); });
+
+TEST_F(GameUITest, ATowerWithoutLevelsGetsAButtonThatCannotBePressed) {
+  std::vector<TowerDefense::UI::HUD::TowerSpawnButton*> buttons;
+  engine->FindObjectsOfType(buttons);
+  ASSERT_FALSE(buttons.empty());
+  host::Entity& entity = engine->CreateEntity("Empty tower");
+  Tower& empty = entity.AddComponent<Tower>();
+  buttons.front()->InitializeButton(&empty);
+  EXPECT_FALSE(buttons.front()->buyButton->interactable());
+  level->currency()->AddCurrency(1000);
+  EXPECT_FALSE(buttons.front()->buyButton->interactable()) << "money does not make it buyable";
 }
 
 }  // namespace

@@ -108,6 +108,13 @@ TEST_F(ScriptedPlayTest, ByMouse) {
   EXPECT_EQ(ui->state(), GameUIState::Normal);
   ASSERT_EQ(Towers().size(), 1u);
   EXPECT_EQ(Towers().front()->towerName, "Frost");
+
+  // A tower dragged off its button is dropped where the button goes up.
+  const int money = Money();
+  Play({{{"at", 0.0}, {"drag", {{"from", "Canvas/Sidebar/Mortar"}, {"to", At(CellCentre(12, 4))}, {"seconds", 0.5}}}}});
+  EXPECT_EQ(ui->state(), GameUIState::Normal);
+  ASSERT_EQ(Towers().size(), 2u);
+  EXPECT_EQ(Money(), money - 100);
 }
 
 TEST_F(ScriptedPlayTest, ByTouch) {

@@ -21,7 +21,7 @@ void TowerPlacementGrid::Register(host::TypeRegistry& registry) {
       .Base<host::Behaviour>()
       .Field("placementTilePrefab", &TowerPlacementGrid::placementTilePrefab)
       .Field("placementTilePrefabMobile", &TowerPlacementGrid::placementTilePrefabMobile)
-      .Field("dimensions", &TowerPlacementGrid::dimensions)
+      .Field("dimensions", &TowerPlacementGrid::dimensions, host::AtMost{128})
       .Field("gridSize", &TowerPlacementGrid::gridSize);
 }
 

@@ -131,10 +131,11 @@ void GameUI::OnDestroy() {
 
 void GameUI::SetState(State newState) {
   if (newState == m_State) return;
-  if (m_State == State::Paused || m_State == State::GameOver) host::Time::set_timeScale(1.0f);
+  // Checked before anything changes (a refused state leaves the time scale as it was).
   const int value = static_cast<int>(newState);
   if (value < 0 || value > static_cast<int>(State::BuildingWithDrag))
     throw host::ArgumentOutOfRangeError("Specified argument was out of the range of valid values.", "newState");
+  if (m_State == State::Paused || m_State == State::GameOver) host::Time::set_timeScale(1.0f);
   if (newState == State::Paused || newState == State::GameOver) {
     // From either building state: a ghost kept through a pause would block every later purchase.
     if (isBuilding()) CancelGhostPlacement();

@@ -50,10 +50,15 @@ void LoadingMenu::ShowProgress(float fraction) {
 
 host::Routine LoadingMenu::LoadingProgress(std::string levelName) {
   const std::shared_ptr<host::AsyncOperation> operation = progress;
+  // The display follows every frame (the host's load takes only a few); the log only changes.
+  float logged = -1.0f;
   while (!operation->isDone()) {
-    host::Log::Info("[UI] Loading {}: {}", levelName, operation->progress());
+    if (operation->progress() != logged) {
+      logged = operation->progress();
+      host::Log::Info("[UI] Loading {}: {}", levelName, logged);
+    }
     ShowProgress(operation->progress());
-    co_await host::RealSeconds(0.1f);
+    co_await host::NextFrame();
   }
   if (!operation->failed()) co_return;
   // The old scene stays: give the player the page they came from.

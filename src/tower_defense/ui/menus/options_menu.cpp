@@ -28,6 +28,7 @@ void OptionsMenu::Register(host::TypeRegistry& registry) {
       .Field("musicSlider", &OptionsMenu::musicSlider)
       .Field("touchSensitivitySlider", &OptionsMenu::touchSensitivitySlider)
       .Field("graphicsToggleGroup", &OptionsMenu::graphicsToggleGroup)
+      .Field("postProcessingToggle", &OptionsMenu::postProcessingToggle)
       .Method("UpdateVolumes", &OptionsMenu::UpdateVolumes)
       .Method("LookSensitivity", &OptionsMenu::LookSensitivity)
       .Method("PostProcessingToggle", &OptionsMenu::PostProcessingToggle)
@@ -75,6 +76,8 @@ void OptionsMenu::Show() {
     if (host::Slider* s = touchSensitivitySlider.Get())
       s->SetValueWithoutNotify(host::PlayerPrefs::GetFloat(GlobalDefines::KEY_SENSITIVITY, k_DefaultLookSensitivity));
   }
+  if (host::Toggle* toggle = postProcessingToggle.Get())
+    toggle->SetIsOnWithoutNotify(host::PlayerPrefs::GetInt(GlobalDefines::KEY_POSTPROCESSING, 1) != 0);
   SimpleMainMenuPage::Show();
 }
 

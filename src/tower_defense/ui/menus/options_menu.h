@@ -12,6 +12,7 @@
 
 namespace host {
 class Slider;
+class Toggle;
 class ToggleGroup;
 class TypeRegistry;
 }  // namespace host
@@ -28,6 +29,8 @@ class OptionsMenu : public Core::UI::SimpleMainMenuPage {
   host::Ref<host::Slider> musicSlider;
   host::Ref<host::Slider> touchSensitivitySlider;
   host::Ref<host::ToggleGroup> graphicsToggleGroup;
+  // Optional: the post-processing switch, shown with the stored value when the page opens.
+  host::Ref<host::Toggle> postProcessingToggle;
 
   void Show() override;
   void Hide() override;
