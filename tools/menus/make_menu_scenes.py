@@ -126,7 +126,8 @@ def slider(name, label, slider_id, method, pos, min_value=0.0, max_value=1.0, va
                           {"type": "Image", "sprite": "Circle", "color": WHITE, "raycastTarget": False}]}]}]}]}
 
 
-def toggle(name, label, pos, size, on, group=None, method=None, target="options", id=None):
+def toggle(name, label, pos, size, on, group=None, method=None, target="options", id=None, check=False):
+    """A toggle drawn as a button lit in the accent colour while on, or (check) a box with a tick."""
     t = {"type": "Toggle", "isOn": on, "graphic": {"ref": name + "Check"}}
     if group:
         t["group"] = {"ref": group}
@@ -138,6 +139,10 @@ def toggle(name, label, pos, size, on, group=None, method=None, target="options"
                                          {"type": "Image", "sprite": "RoundedShaded", "color": BUTTON,
                                           "imageType": "Sliced"}, t],
             "children": [{"name": "On", "components": [
+                {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+                 "sizeDelta": [30, 30]},
+                {"type": "Image", "id": name + "Check", "sprite": "Check", "color": WHITE,
+                 "raycastTarget": False}]}] if check else [{"name": "On", "components": [
                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
                  "sizeDelta": [0, 0]},
                 {"type": "Image", "id": name + "Check", "sprite": "RoundedShaded", "color": ACCENT,
@@ -272,7 +277,8 @@ def main_menu_scene():
                                            {"type": "ToggleGroup", "id": "qualityGroup"}],
          "children": quality_toggles},
         text("PostLabel", "Post-processing", 24, pos=(-150, -240), box=(300, 40), color=SOFT),
-        toggle("PostProcessing", "ON", (20, -240), (90, 50), True, method="PostProcessingToggle", id="postToggle"),
+        toggle("PostProcessing", "", (20, -240), (50, 50), True, method="PostProcessingToggle", id="postToggle",
+               check=True),
         text("AnalyticsLabel", "Analytics", 24, pos=(140, -240), box=(150, 40), color=SOFT),
         {"name": "Analytics", "components": [rect(pos=(270, -240), size=(90, 40)),
                                              {"type": "Image", "sprite": "RoundedShaded", "color": [0.2, 0.23, 0.33, 1],
