@@ -259,6 +259,7 @@ def info_page(name, page_id, title, lines, type_="Core.UI.SimpleMainMenuPage", f
 
 
 def main_menu_scene():
+    from make_roster import preview_stage, roster_page  # the roster page imports this file's helpers
     quality = ["Very Low", "Low", "Medium", "High", "Very High", "Ultra"]
     quality_toggles = [toggle("Quality%d" % i, n, ((i - 2.5) * 106, 0), (100, 56), False, group="qualityGroup")
                        for i, n in enumerate(quality)]
@@ -318,7 +319,9 @@ def main_menu_scene():
         level_select_page("LevelSelect", "TowerDefense.UI.LevelSelectScreen", "levels", "STORY LEVELS"),
         level_select_page("Hunting", "TowerDefense.UI.LevelSelectHunting", "hunting", "HUNTING"),
         options,
-        info_page("Dragons", "dragons", "DRAGONS", "Your dragons rest in the roost.\nThe roster opens in a later update."),
+        roster_page([{"ref": "menuBackground"}, {"ref": "menuGlow"}],
+                    [{"target": {"ref": "roster"}, "method": "SelectPlayerToPlay"},
+                     {"target": {"ref": "menu"}, "method": "ShowModeMenu"}]),
         info_page("SpinWheel", "wheel", "SPIN WHEEL", "The wheel of fortune is being built.\nCome back for a free spin soon."),
         info_page("Shop", "shop", "SHOP", "The shop is closed for now.\nGold comes from finished levels.",
                   type_="Core.UI.ShowShopMenu", gold=True),
@@ -329,7 +332,10 @@ def main_menu_scene():
               "playerSelection": {"ref": "dragons"}, "ShopSelectMenu": {"ref": "shop"},
               "ModeSelectMenu": {"ref": "mode"}, "spinWheelMenu": {"ref": "wheel"},
               "huntingLevelsScreen": {"ref": "hunting"}, "modelWindow": {"ref": "modal"}}
-    return {"entities": persistent_managers() + [EVENT_SYSTEM, menu_root(pages, fields), modal_window()]}
+    root = menu_root(pages, fields)
+    root["children"][0]["id"] = "menuBackground"  # hidden while the roster's 3D stage shows
+    root["children"][1]["id"] = "menuGlow"
+    return {"entities": persistent_managers() + [EVENT_SYSTEM, preview_stage(False), root, modal_window()]}
 
 
 def level_scene(title):
@@ -380,8 +386,13 @@ def write(path, data):
     path.write_text(json.dumps(data, indent=1) + "\n")
 
 
-write("data/scenes/MainMenu.json", main_menu_scene())
-write("data/scenes/StoryMode.json", level_scene("STORY"))
-write("data/scenes/LevelSelect.json", level_scene("LEVEL SELECT"))
-write("data/templates/menus/level_button.json", level_button(False))
-write("data/templates/menus/level_locked.json", level_button(True))
+def main():
+    write("data/scenes/MainMenu.json", main_menu_scene())
+    write("data/scenes/StoryMode.json", level_scene("STORY"))
+    write("data/scenes/LevelSelect.json", level_scene("LEVEL SELECT"))
+    write("data/templates/menus/level_button.json", level_button(False))
+    write("data/templates/menus/level_locked.json", level_button(True))
+
+
+if __name__ == "__main__":
+    main()
