@@ -6,12 +6,15 @@
 #include <string>
 
 namespace Core::Data {
-namespace {
 
-struct ContextDeleter {
+// Outside the anonymous namespace: the encryptor's and decryptor's contexts (declared in the
+// header) hold one.
+struct CipherContextDeleter {
   void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
 };
-using ContextPtr = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
+using ContextPtr = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
+
+namespace {
 
 ContextPtr NewContext() {
   ContextPtr context(EVP_CIPHER_CTX_new());

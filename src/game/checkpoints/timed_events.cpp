@@ -91,7 +91,7 @@ void TimedEvents::Finish() {
 }
 
 host::Routine TimedEvents::WaitForEnd() {
-  co_await host::Until([this] { return host::Application::Now() >= TimerEnd; });
+  while (host::Application::Now() < TimerEnd) co_await host::NextFrame();
   lastTimer = {};
   Finish();
   host::Log::Info("Finished");

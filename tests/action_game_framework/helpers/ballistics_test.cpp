@@ -30,7 +30,9 @@ TEST_P(FireAngle, IsSolvedForTheArcOrNoneOutOfReach) {
   const std::optional<float> angle =
       Ballistics::CalculateBallisticFireAngle(glm::vec3(0.0f), c.target, c.speed, c.arc, 10.0f);
   ASSERT_EQ(angle.has_value(), c.expected.has_value());
-  if (angle) EXPECT_NEAR(*angle, *c.expected, 1e-3f);
+  if (angle) {
+    EXPECT_NEAR(*angle, *c.expected, 1e-3f);
+  }
 }
 
 // g = 10 throughout.

@@ -130,7 +130,9 @@ class InterruptedReset : public SaveFileCommands, public ::testing::WithParamInt
     ASSERT_TRUE(MakeSaver().Load(saved)) << "step " << step << ": no save";
     const Store old = Core::Data::Testing::SampleStore();
     ASSERT_TRUE(saved == old || saved == Store{}) << "step " << step;
-    if (saved == Store{}) EXPECT_EQ(ReadBytes(m_Directory / "save.bad"), oldBytes) << "step " << step;
+    if (saved == Store{}) {
+      EXPECT_EQ(ReadBytes(m_Directory / "save.bad"), oldBytes) << "step " << step;
+    }
     bool earlierKept = false;
     for (const char* name : {"save.bad", "save.bad.1"})
       earlierKept = earlierKept || ReadBytes(m_Directory / name) == "an earlier backup";
@@ -169,8 +171,9 @@ TEST_P(InterruptedReset, LeavesAReadableSaveAtEveryStep) {
       completed = code == 0;
       if (!completed) {
         EXPECT_EQ(err.str().rfind("Reset failed: " + SavePath().string() + ": the new save ", 0), 0u) << err.str();
-        if (err.str().find("the previous file is unchanged") != std::string::npos)
+        if (err.str().find("the previous file is unchanged") != std::string::npos) {
           EXPECT_EQ(ReadBytes(SavePath()), oldBytes) << "step " << step << ": " << err.str();
+        }
       }
     }
     ExpectNothingLost(oldBytes, step);
