@@ -158,19 +158,21 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunPendingStarts() {
-  // The two lists trade places, keeping their storage (a pooled object's behaviours come back here).
-  std::vector<Behaviour*>& pending = m_StartingNow;
-  pending.clear();
-  pending.swap(m_PendingStart);
-  for (Behaviour* behaviour : pending) {
+  // Walked in place, by index, so that every behaviour's m_PendingStartIndex names its own entry
+  // throughout: a Start that disables or destroys one still waiting clears that entry (it starts when
+  // next enabled), and behaviours enabled by a Start join the end of this walk, so they start before
+  // their first Update like the rest. The list keeps its storage from frame to frame.
+  for (std::size_t i = 0; i < m_PendingStart.size(); ++i) {
+    Behaviour* behaviour = m_PendingStart[i];  // indexed afresh: a Start may grow the list
     if (behaviour == nullptr) continue;
+    m_PendingStart[i] = nullptr;
     behaviour->m_PendingStartIndex = -1;
     if (!behaviour->m_OnEnableCalled || behaviour->m_Started) continue;
     behaviour->m_Started = true;
     AppendActive(*behaviour);
     Guarded(behaviour, "Start", [&] { behaviour->Start(); });
   }
-  pending.clear();
+  m_PendingStart.clear();
 }
 
 template <typename Hook>

@@ -8,7 +8,8 @@
 //   Update → routines resumed after Update → delayed calls → LateUpdate → systems' LateUpdate →
 //   (render callback) → end-of-frame routines → destructions → systems' EndFrame (a requested scene
 //   load happens here).
-// Entities created during a walk join the next walk; Destroy() is carried out at the end of the frame.
+// Entities created during a walk join the next walk (those created by a Start get theirs in the same
+// start phase, before their first Update); Destroy() is carried out at the end of the frame.
 
 #include <functional>
 #include <memory>
@@ -156,8 +157,8 @@ class Engine {
   std::vector<ActiveEntry> m_Active;
   std::size_t m_ActiveHoles = 0;
   int m_WalkDepth = 0;
+  // Enabled behaviours waiting for their Start, in enable order; a removed one leaves a null entry.
   std::vector<Behaviour*> m_PendingStart;
-  std::vector<Behaviour*> m_StartingNow;  // the pending list being started (see RunPendingStarts)
 
   std::vector<ObjectHandle> m_DestroyQueue;
   std::vector<Transform*> m_WalkPending;  // the entities still to visit of every tree walk in progress

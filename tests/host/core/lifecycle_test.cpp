@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "host/core/errors.h"
 #include "host/core/ref.h"
 #include "recording_behaviour.h"
@@ -155,6 +157,68 @@ TEST_F(LifecycleTest, FrameHooksReachTheirBehavioursInEnableOrderThroughReEnabli
   Step(1, fixedStep);
   EXPECT_THAT(journal.lines, ElementsAre("Fixed.FixedUpdate", "Update.Update", "First.LateUpdate"));
   EXPECT_EQ(engine->activeBehaviourCount(), 3u);
+}
+
+// A recorder whose Start changes the behaviours that are still waiting for their own.
+class StartChanger : public Recorder {
+ public:
+  std::function<void()> onStart;
+  void Start() override {
+    Recorder::Start();
+    onStart();
+  }
+};
+
+class PendingStartTest : public LifecycleTest {
+ protected:
+  // First, Second and Third all wait for their Start in the same frame, in that order.
+  PendingStartTest() {
+    first = &engine->CreateEntity("First").AddComponent<StartChanger>();
+    second = &engine->CreateEntity("Second").AddComponent<Recorder>();
+    third = &engine->CreateEntity("Third").AddComponent<Recorder>();
+    first->journal = second->journal = third->journal = &journal;
+  }
+  Recorder& Create(const char* name) {
+    Recorder& made = engine->CreateEntity(name).AddComponent<Recorder>();
+    made.journal = &journal;
+    return made;
+  }
+  StartChanger* first = nullptr;
+  Recorder* second = nullptr;
+  Recorder* third = nullptr;
+};
+
+TEST_F(PendingStartTest, ABehaviourTurnedOffBeforeItsStartStartsWhenItIsNextEnabled) {
+  first->onStart = [&] {
+    second->set_enabled(false);
+    third->entity().SetActive(false);
+  };
+  Step();
+  EXPECT_THAT(journal.lines, ElementsAre("First.Start", "Second.OnDisable", "Third.OnDisable", "First.Update"));
+  journal.lines.clear();
+  second->set_enabled(true);
+  third->entity().SetActive(true);
+  Step();
+  EXPECT_THAT(journal.lines, ElementsAre("Second.OnEnable", "Third.OnEnable", "Second.Start", "Third.Start",
+                                         "First.Update", "Second.Update", "Third.Update"));
+}
+
+TEST_F(PendingStartTest, BehavioursCreatedByAStartStartBeforeTheirFirstUpdateWhateverElseItRemoves) {
+  host::Ref<Recorder> thirdRef = third;
+  first->onStart = [&] {
+    Create("MadeA");
+    Create("MadeB");
+    second->set_enabled(false);
+    host::DestroyImmediate(&third->entity());
+  };
+  Step();
+  EXPECT_FALSE(thirdRef);
+  EXPECT_THAT(journal.lines, ElementsAre("First.Start", "Second.OnDisable", "Third.OnDisable", "Third.OnDestroy",
+                                         "MadeA.Start", "MadeB.Start", "First.Update", "MadeA.Update",
+                                         "MadeB.Update"));
+  journal.lines.clear();
+  Step();
+  EXPECT_THAT(journal.lines, ElementsAre("First.Update", "MadeA.Update", "MadeB.Update"));
 }
 
 TEST_F(LifecycleTest, SurvivingEntitiesOutliveASceneReplacement) {
