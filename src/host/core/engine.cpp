@@ -307,7 +307,7 @@ void Engine::DestroyNow(Object& object) {
     Log::Error("Destroying the Transform of {} is not allowed; destroy the entity instead",
                transform->entity().name());
   } else if (auto* component = dynamic_cast<Component*>(&object)) {
-    DestroyComponent(*component);
+    if (!KeepForDependents(*component)) DestroyComponent(*component);
   } else {
     object.Invalidate();  // data assets: their store frees them; refs go null now
   }
@@ -431,6 +431,28 @@ void Engine::DestroyEntity(Entity& entity) {
     owned->m_Transform->m_Children.clear();
     owned.reset();
   }
+}
+
+// A component that live parts of its entity still need stays. When they are all on their way out
+// too (destroyed in the same frame, named after it), it waits in the queue until they are gone.
+bool Engine::KeepForDependents(Component& component) {
+  std::vector<const Component*> dependents;
+  component.GetDependents(dependents);
+  std::erase_if(dependents, [&](const Component* c) { return c == &component || !c->IsAlive(); });
+  if (dependents.empty()) return false;
+  const bool dependentsGoing =
+      std::all_of(dependents.begin(), dependents.end(), [](const Component* c) { return c->IsDestroyScheduled(); });
+  if (component.IsDestroyScheduled() && dependentsGoing) {
+    m_DestroyQueue.push_back(component.handle());
+    return true;
+  }
+  component.m_DestroyScheduled = false;  // refused: a later Destroy is heard again
+  std::string names;
+  for (const Component* dependent : dependents) names += (names.empty() ? "" : ", ") + dependent->typeName();
+  const bool one = dependents.size() == 1;
+  Log::Error("Destroying the {} of {} is not allowed while its {} {} it; destroy {} first, or the entity",
+             component.typeName(), component.entity().name(), names, one ? "needs" : "need", one ? "that" : "those");
+  return true;
 }
 
 void Engine::DestroyComponent(Component& component) {

@@ -121,6 +121,7 @@ class Engine {
   void OnComponentAdded(Entity& entity, Component& component);
   void DestroyEntity(Entity& entity);
   void DestroyComponent(Component& component);
+  bool KeepForDependents(Component& component);
   void RemoveFromLists(Behaviour& behaviour);
   void MoveTreeToScene(Entity& root, Scene& scene);
 
