@@ -46,9 +46,17 @@ void WalkTree(std::vector<Transform*>& pending, Entity& root, Visit&& visit) {
 
 template <typename Visit>
 void ForEachBehaviour(Entity& entity, Visit&& visit) {
-  // Components added during the walk are handled by AddComponent itself; walk by index.
-  for (std::size_t i = 0; i < entity.components().size(); ++i)
-    if (Behaviour* behaviour = AsBehaviour(entity.components()[i].get())) visit(*behaviour);
+  // By index: components added during the walk are handled by AddComponent itself. One destroyed by
+  // a hook shifts those after it, so the walk then starts over; a second visit does nothing, as
+  // every step a walk takes checks its flag first (Awake, OnEnable, OnDisable, OnDestroy run once).
+  const std::vector<std::unique_ptr<Component>>& components = entity.components();
+  for (std::size_t i = 0; i < components.size() && entity.IsAlive(); ++i) {
+    Component* component = components[i].get();
+    Behaviour* behaviour = AsBehaviour(component);
+    if (behaviour == nullptr) continue;
+    visit(*behaviour);
+    if (i >= components.size() || components[i].get() != component) i = static_cast<std::size_t>(-1);
+  }
 }
 
 // Runs one hook or callback; what it throws is logged and the frame goes on. The engine's own hooks
@@ -81,11 +89,14 @@ Engine::Engine() : m_Routines(m_Time) {
 
 Engine::~Engine() {
   // Tear down like a scene unload: every entity gets OnDisable/OnDestroy, then systems go.
-  std::vector<Entity*> roots;
-  for (const auto& scene : m_Scenes)
-    for (Entity* root : scene->roots()) roots.push_back(root);
-  for (Entity* root : roots)
-    if (root->IsAlive()) DestroyEntity(*root);
+  {
+    LifecycleScope scope(*this);
+    std::vector<Entity*> roots;
+    for (const auto& scene : m_Scenes)
+      for (Entity* root : scene->roots()) roots.push_back(root);
+    for (Entity* root : roots)
+      if (root->IsAlive()) DestroyEntity(*root);
+  }
   m_Systems.clear();
   m_SystemIndex.clear();
   if (g_Current == this) g_Current = nullptr;
@@ -108,6 +119,7 @@ void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> syste
 // Frame
 
 void Engine::Step(float deltaTime, const std::function<void()>& render) {
+  LifecycleScope scope(*this);
   if (deltaTime < 0.0f) deltaTime = 0.0f;
   TimeState& t = m_Time;
   ++t.frameCount;
@@ -227,9 +239,12 @@ void Engine::RunDestructions() {
 
 Scene& Engine::ReplaceActiveScene(std::string name) {
   Scene* old = m_ActiveScene;
-  const std::vector<Entity*> roots = old->roots();
-  for (Entity* root : roots)
-    if (root->IsAlive()) DestroyEntity(*root);
+  {
+    LifecycleScope scope(*this);
+    const std::vector<Entity*> roots = old->roots();
+    for (Entity* root : roots)
+      if (root->IsAlive()) DestroyEntity(*root);
+  }
   for (std::size_t i = 0; i < m_Systems.size(); ++i) m_Systems[i]->OnSceneUnloaded();
   auto it = std::find_if(m_Scenes.begin(), m_Scenes.end(), [old](const auto& s) { return s.get() == old; });
   m_Scenes.erase(it);
@@ -249,6 +264,7 @@ Entity& Engine::CreateEntity(std::string name, Transform* parent) {
 
 void Engine::Adopt(std::vector<std::unique_ptr<Entity>> entities, std::span<Entity* const> roots, Scene& scene,
                    Transform* parent) {
+  LifecycleScope scope(*this);
   for (auto& owned : entities) {
     Entity* entity = owned.get();
     entity->m_Engine = this;
@@ -316,7 +332,15 @@ void Engine::DestroyNow(Object& object) {
 // ---------------------------------------------------------------------------------------------
 // Lifecycle
 
+void Engine::FreeDestroyed() {
+  // Components before entities: a component's destructor may still look at its entity. Nothing
+  // destroyed is reachable any more, so their destructors cannot add to these lists.
+  m_DestroyedComponents.clear();
+  m_DestroyedEntities.clear();
+}
+
 void Engine::ActivateTree(Entity& root) {
+  LifecycleScope scope(*this);
   WalkTree(m_WalkPending, root, [&](Entity& entity) {
     if (!entity.IsAlive() || !entity.isLive() || !entity.activeInHierarchy()) return false;
     ForEachBehaviour(entity, [&](Behaviour& behaviour) {
@@ -328,6 +352,7 @@ void Engine::ActivateTree(Entity& root) {
 
 void Engine::ActivateBehaviour(Behaviour& behaviour) {
   if (behaviour.m_DestroyCalled || !behaviour.IsAlive()) return;
+  LifecycleScope scope(*this);
   if (!behaviour.m_Awoken) {
     behaviour.m_Awoken = true;
     Guarded(&behaviour, "Awake", [&] { behaviour.Awake(); });
@@ -371,7 +396,9 @@ void Engine::RemoveFromLists(Behaviour& behaviour) {
 }
 
 void Engine::DeactivateTree(Entity& root) {
+  LifecycleScope scope(*this);
   WalkTree(m_WalkPending, root, [&](Entity& entity) {
+    if (!entity.IsAlive()) return false;
     ForEachBehaviour(entity, [&](Behaviour& behaviour) {
       DisableBehaviour(behaviour);
       m_Routines.StopAll(behaviour);
@@ -387,6 +414,7 @@ void Engine::OnComponentAdded(Entity& entity, Component& component) {
 
 void Engine::DestroyEntity(Entity& entity) {
   if (!entity.IsAlive()) return;
+  LifecycleScope scope(*this);
   if (entity.isLive() && entity.activeInHierarchy()) DeactivateTree(entity);
 
   std::vector<Entity*> tree;
@@ -396,6 +424,7 @@ void Engine::DestroyEntity(Entity& entity) {
   });
   for (Entity* e : tree) {
     ForEachBehaviour(*e, [&](Behaviour& behaviour) {
+      DisableBehaviour(behaviour);  // still enabled when a walk deactivating its tree had not reached it
       RemoveFromLists(behaviour);
       m_Routines.StopAll(behaviour);
       m_Routines.CancelInvoke(behaviour);
@@ -429,7 +458,7 @@ void Engine::DestroyEntity(Entity& entity) {
     }
     m_Entities.pop_back();
     owned->m_Transform->m_Children.clear();
-    owned.reset();
+    m_DestroyedEntities.push_back(std::move(owned));
   }
 }
 
@@ -456,6 +485,7 @@ bool Engine::KeepForDependents(Component& component) {
 }
 
 void Engine::DestroyComponent(Component& component) {
+  LifecycleScope scope(*this);
   Entity& entity = component.entity();
   if (Behaviour* behaviour = AsBehaviour(&component)) {
     DisableBehaviour(*behaviour);
@@ -468,7 +498,11 @@ void Engine::DestroyComponent(Component& component) {
     }
   }
   component.Invalidate();
-  entity.RemoveComponent(component);
+  auto& components = entity.m_Components;
+  auto it = std::find_if(components.begin(), components.end(), [&](const auto& owned) { return owned.get() == &component; });
+  if (it == components.end()) return;
+  m_DestroyedComponents.push_back(std::move(*it));
+  components.erase(it);
 }
 
 }  // namespace host

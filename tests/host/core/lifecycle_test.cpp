@@ -221,6 +221,71 @@ TEST_F(PendingStartTest, BehavioursCreatedByAStartStartBeforeTheirFirstUpdateWha
   EXPECT_THAT(journal.lines, ElementsAre("First.Update", "MadeA.Update", "MadeB.Update"));
 }
 
+// A behaviour that runs what a test gives it in its lifecycle hooks.
+class HookRunner : public host::Behaviour {
+ public:
+  std::function<void()> onAwake, onEnable, onDisable;
+  void Awake() override { Run(onAwake); }
+  void OnEnable() override { Run(onEnable); }
+  void OnDisable() override { Run(onDisable); }
+
+ private:
+  static void Run(const std::function<void()>& hook) {
+    if (hook) hook();
+  }
+};
+
+// Entities destroyed at once by a hook while the engine walks a tree are passed over by that walk.
+class DestroyDuringWalkTest : public LifecycleTest {
+ protected:
+  // Parent{A, B{BChild}, C}; A runs the hooks, the others record theirs.
+  explicit DestroyDuringWalkTest(bool active = true) {
+    parent = &engine->CreateEntity("Parent");
+    parent->SetActive(active);
+    a = &engine->CreateEntity("A", &parent->transform()).AddComponent<HookRunner>();
+    b = &engine->CreateEntity("B", &parent->transform());
+    for (host::Entity* recorded : {&engine->CreateEntity("BChild", &b->transform()), &engine->CreateEntity("C", &parent->transform())})
+      recorded->AddComponent<Recorder>().journal = &journal;
+    Step();
+    journal.lines.clear();
+  }
+  host::Entity* parent = nullptr;
+  HookRunner* a = nullptr;
+  host::Entity* b = nullptr;
+};
+
+TEST_F(DestroyDuringWalkTest, AnEntityDestroyedByAnOnDisableIsPassedOverByTheDeactivation) {
+  a->onDisable = [&] { host::DestroyImmediate(b); };
+  parent->SetActive(false);
+  EXPECT_THAT(journal.lines, ElementsAre("BChild.OnDisable", "BChild.OnDestroy", "C.OnDisable"));
+  Step();
+  EXPECT_EQ(engine->entityCount(), 3u);
+}
+
+class DestroyDuringActivationTest : public DestroyDuringWalkTest {
+ protected:
+  DestroyDuringActivationTest() : DestroyDuringWalkTest(false) {}
+};
+
+TEST_F(DestroyDuringActivationTest, AnEntityDestroyedByAnOnEnableIsPassedOverByTheActivation) {
+  a->onEnable = [&] { host::DestroyImmediate(b); };
+  parent->SetActive(true);
+  EXPECT_THAT(journal.lines, ElementsAre("C.Awake", "C.OnEnable"));
+  Step();
+  EXPECT_THAT(journal.lines, ElementsAre("C.Awake", "C.OnEnable", "C.Start", "C.Update"));
+}
+
+TEST_F(DestroyDuringActivationTest, AnEntityThatDestroysItselfInAwakeTakesItsUnwokenPartsAlong) {
+  host::Entity& copy = engine->CreateEntity("Copy", &parent->transform());
+  copy.AddComponent<HookRunner>().onAwake = [&] { host::DestroyImmediate(&copy); };
+  copy.AddComponent<Recorder>().journal = &journal;
+  engine->CreateEntity("CopyChild", &copy.transform()).AddComponent<Recorder>().journal = &journal;
+  parent->SetActive(true);
+  EXPECT_THAT(journal.lines, ElementsAre("BChild.Awake", "BChild.OnEnable", "C.Awake", "C.OnEnable"));
+  Step();
+  EXPECT_EQ(engine->entityCount(), 5u);
+}
+
 TEST_F(LifecycleTest, SurvivingEntitiesOutliveASceneReplacement) {
   host::Entity& kept = engine->CreateEntity("Kept");
   engine->MarkSurviveSceneLoads(kept);
