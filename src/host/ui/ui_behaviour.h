@@ -64,7 +64,8 @@ class UIBehaviour : public Behaviour {
   void MarkUiChanged() const;
 
  private:
-  // Checked: one looked up before Awake may have gone while no awake part held it.
+  // Checked on every use rather than trusted: the rules above keep the rectangle alive while the
+  // part lives, and should one go first all the same, the part finds or adds another.
   mutable Ref<RectTransform> m_RectTransform;
   bool m_Registered = false;
 };
