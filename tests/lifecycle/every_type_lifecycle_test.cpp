@@ -1,7 +1,8 @@
 // The suite every component type must pass: made by the type registry with nothing configured, put
 // on a live entity, stepped, disabled and enabled again (behaviours), deactivated and reactivated
 // with its entity, destroyed, and the engine torn down; then copied by Instantiate from an inactive
-// tree, woken with the copy and destroyed on its own. A type may log what it misses (a warning or
+// tree, woken with the copy and destroyed on its own; and it outlives the destruction of the
+// components it brought along (a UI part's RectTransform). A type may log what it misses (a warning or
 // an error naming it); none may throw out of a hook, crash or leave objects behind. The types are
 // read from the registry, so a type registered later is in the suite without a line here.
 
@@ -116,6 +117,29 @@ TEST_P(EveryTypeLifecycle, IsCopiedWakesUnderAnInactiveParentAndGoesOnItsOwn) {
   EXPECT_TRUE(copiedChild.IsAlive());
   host::Destroy(&copy);
   host::Destroy(&parent);
+  Step();
+
+  engine.reset();
+  EXPECT_EQ(host::Object::LiveCount(), objectsBefore) << "objects left alive after the engine went";
+  EXPECT_EQ(Exceptions(), std::vector<std::string>{});
+}
+
+// What a type brings along on its entity (a UI part's RectTransform, say) may be destroyed on its
+// own while the type lives: it is refused with an error, or it goes and the type copes.
+TEST_P(EveryTypeLifecycle, OutlivesAnAttemptToDestroyWhatItBroughtAlong) {
+  const std::size_t objectsBefore = host::Object::LiveCount();
+  host::Entity& entity = engine->CreateEntity("Unconfigured");
+  host::Ref<host::Component> component = &AddUnconfigured(entity);
+  Step();
+  std::vector<host::Ref<host::Component>> companions;
+  for (const auto& other : entity.components())
+    if (other.get() != component.Get()) companions.emplace_back(other.get());
+  for (const host::Ref<host::Component>& companion : companions) {
+    host::DestroyImmediate(companion.Get());
+    Step(3);
+  }
+  EXPECT_TRUE(component) << "destroying another component took this one along";
+  host::Destroy(&entity);
   Step();
 
   engine.reset();

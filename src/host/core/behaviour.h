@@ -7,7 +7,10 @@
 //    behaviour is enabled. Awake runs whether or not the behaviour is enabled.
 //  - All Awake/OnEnable calls of one instantiation or scene load run, object by object in hierarchy
 //    order (depth first, components in order), before any Start.
-//  - Start runs once, before the behaviour's first Update, in the frame's start phase.
+//  - Start runs once, before the behaviour's first Update, in the frame's start phase. One enabled
+//    during that phase (created or enabled by another's Start) starts in the same phase; one
+//    disabled or deactivated before its Start ran gets it in the first start phase after it is
+//    enabled again.
 //  - OnDisable runs when the behaviour is disabled or its entity leaves the active hierarchy;
 //    OnDestroy on destruction if Awake ran (after OnDisable).
 //  - Routines stop when the behaviour is destroyed or its entity is deactivated; disabling the

@@ -32,6 +32,11 @@ class Component : public Object {
   // Whether this is a Behaviour (see AsBehaviour in behaviour.h).
   bool isBehaviour() const { return m_IsBehaviour; }
 
+  // The components of the same entity that cannot work without this one (a RectTransform's UI
+  // parts). While one of them lives, destroying this component on its own is refused with an error;
+  // destroyed together in one frame, this one goes after them. Destroying the entity takes them all.
+  virtual void GetDependents(std::vector<const Component*>& out) const {}
+
  private:
   friend class Entity;
   friend class Behaviour;

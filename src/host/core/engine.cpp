@@ -46,9 +46,17 @@ void WalkTree(std::vector<Transform*>& pending, Entity& root, Visit&& visit) {
 
 template <typename Visit>
 void ForEachBehaviour(Entity& entity, Visit&& visit) {
-  // Components added during the walk are handled by AddComponent itself; walk by index.
-  for (std::size_t i = 0; i < entity.components().size(); ++i)
-    if (Behaviour* behaviour = AsBehaviour(entity.components()[i].get())) visit(*behaviour);
+  // By index: components added during the walk are handled by AddComponent itself. One destroyed by
+  // a hook shifts those after it, so the walk then starts over; a second visit does nothing, as
+  // every step a walk takes checks its flag first (Awake, OnEnable, OnDisable, OnDestroy run once).
+  const std::vector<std::unique_ptr<Component>>& components = entity.components();
+  for (std::size_t i = 0; i < components.size() && entity.IsAlive(); ++i) {
+    Component* component = components[i].get();
+    Behaviour* behaviour = AsBehaviour(component);
+    if (behaviour == nullptr) continue;
+    visit(*behaviour);
+    if (i >= components.size() || components[i].get() != component) i = static_cast<std::size_t>(-1);
+  }
 }
 
 // Runs one hook or callback; what it throws is logged and the frame goes on. The engine's own hooks
@@ -81,11 +89,14 @@ Engine::Engine() : m_Routines(m_Time) {
 
 Engine::~Engine() {
   // Tear down like a scene unload: every entity gets OnDisable/OnDestroy, then systems go.
-  std::vector<Entity*> roots;
-  for (const auto& scene : m_Scenes)
-    for (Entity* root : scene->roots()) roots.push_back(root);
-  for (Entity* root : roots)
-    if (root->IsAlive()) DestroyEntity(*root);
+  {
+    LifecycleScope scope(*this);
+    std::vector<Entity*> roots;
+    for (const auto& scene : m_Scenes)
+      for (Entity* root : scene->roots()) roots.push_back(root);
+    for (Entity* root : roots)
+      if (root->IsAlive()) DestroyEntity(*root);
+  }
   m_Systems.clear();
   m_SystemIndex.clear();
   if (g_Current == this) g_Current = nullptr;
@@ -108,6 +119,7 @@ void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> syste
 // Frame
 
 void Engine::Step(float deltaTime, const std::function<void()>& render) {
+  LifecycleScope scope(*this);
   if (deltaTime < 0.0f) deltaTime = 0.0f;
   TimeState& t = m_Time;
   ++t.frameCount;
@@ -158,19 +170,21 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunPendingStarts() {
-  // The two lists trade places, keeping their storage (a pooled object's behaviours come back here).
-  std::vector<Behaviour*>& pending = m_StartingNow;
-  pending.clear();
-  pending.swap(m_PendingStart);
-  for (Behaviour* behaviour : pending) {
+  // Walked in place, by index, so that every behaviour's m_PendingStartIndex names its own entry
+  // throughout: a Start that disables or destroys one still waiting clears that entry (it starts when
+  // next enabled), and behaviours enabled by a Start join the end of this walk, so they start before
+  // their first Update like the rest. The list keeps its storage from frame to frame.
+  for (std::size_t i = 0; i < m_PendingStart.size(); ++i) {
+    Behaviour* behaviour = m_PendingStart[i];  // indexed afresh: a Start may grow the list
     if (behaviour == nullptr) continue;
+    m_PendingStart[i] = nullptr;
     behaviour->m_PendingStartIndex = -1;
     if (!behaviour->m_OnEnableCalled || behaviour->m_Started) continue;
     behaviour->m_Started = true;
     AppendActive(*behaviour);
     Guarded(behaviour, "Start", [&] { behaviour->Start(); });
   }
-  pending.clear();
+  m_PendingStart.clear();
 }
 
 template <typename Hook>
@@ -225,9 +239,12 @@ void Engine::RunDestructions() {
 
 Scene& Engine::ReplaceActiveScene(std::string name) {
   Scene* old = m_ActiveScene;
-  const std::vector<Entity*> roots = old->roots();
-  for (Entity* root : roots)
-    if (root->IsAlive()) DestroyEntity(*root);
+  {
+    LifecycleScope scope(*this);
+    const std::vector<Entity*> roots = old->roots();
+    for (Entity* root : roots)
+      if (root->IsAlive()) DestroyEntity(*root);
+  }
   for (std::size_t i = 0; i < m_Systems.size(); ++i) m_Systems[i]->OnSceneUnloaded();
   auto it = std::find_if(m_Scenes.begin(), m_Scenes.end(), [old](const auto& s) { return s.get() == old; });
   m_Scenes.erase(it);
@@ -247,6 +264,7 @@ Entity& Engine::CreateEntity(std::string name, Transform* parent) {
 
 void Engine::Adopt(std::vector<std::unique_ptr<Entity>> entities, std::span<Entity* const> roots, Scene& scene,
                    Transform* parent) {
+  LifecycleScope scope(*this);
   for (auto& owned : entities) {
     Entity* entity = owned.get();
     entity->m_Engine = this;
@@ -305,7 +323,7 @@ void Engine::DestroyNow(Object& object) {
     Log::Error("Destroying the Transform of {} is not allowed; destroy the entity instead",
                transform->entity().name());
   } else if (auto* component = dynamic_cast<Component*>(&object)) {
-    DestroyComponent(*component);
+    if (!KeepForDependents(*component)) DestroyComponent(*component);
   } else {
     object.Invalidate();  // data assets: their store frees them; refs go null now
   }
@@ -314,7 +332,15 @@ void Engine::DestroyNow(Object& object) {
 // ---------------------------------------------------------------------------------------------
 // Lifecycle
 
+void Engine::FreeDestroyed() {
+  // Components before entities: a component's destructor may still look at its entity. Nothing
+  // destroyed is reachable any more, so their destructors cannot add to these lists.
+  m_DestroyedComponents.clear();
+  m_DestroyedEntities.clear();
+}
+
 void Engine::ActivateTree(Entity& root) {
+  LifecycleScope scope(*this);
   WalkTree(m_WalkPending, root, [&](Entity& entity) {
     if (!entity.IsAlive() || !entity.isLive() || !entity.activeInHierarchy()) return false;
     ForEachBehaviour(entity, [&](Behaviour& behaviour) {
@@ -326,6 +352,7 @@ void Engine::ActivateTree(Entity& root) {
 
 void Engine::ActivateBehaviour(Behaviour& behaviour) {
   if (behaviour.m_DestroyCalled || !behaviour.IsAlive()) return;
+  LifecycleScope scope(*this);
   if (!behaviour.m_Awoken) {
     behaviour.m_Awoken = true;
     Guarded(&behaviour, "Awake", [&] { behaviour.Awake(); });
@@ -376,7 +403,9 @@ void Engine::RemoveFromLists(Behaviour& behaviour) {
 }
 
 void Engine::DeactivateTree(Entity& root) {
+  LifecycleScope scope(*this);
   WalkTree(m_WalkPending, root, [&](Entity& entity) {
+    if (!entity.IsAlive()) return false;
     ForEachBehaviour(entity, [&](Behaviour& behaviour) {
       DisableBehaviour(behaviour);
       m_Routines.StopAll(behaviour);
@@ -392,6 +421,7 @@ void Engine::OnComponentAdded(Entity& entity, Component& component) {
 
 void Engine::DestroyEntity(Entity& entity) {
   if (!entity.IsAlive()) return;
+  LifecycleScope scope(*this);
   if (entity.isLive() && entity.activeInHierarchy()) DeactivateTree(entity);
 
   std::vector<Entity*> tree;
@@ -401,6 +431,7 @@ void Engine::DestroyEntity(Entity& entity) {
   });
   for (Entity* e : tree) {
     ForEachBehaviour(*e, [&](Behaviour& behaviour) {
+      DisableBehaviour(behaviour);  // still enabled when a walk deactivating its tree had not reached it
       RemoveFromLists(behaviour);
       m_Routines.StopAll(behaviour);
       m_Routines.CancelInvoke(behaviour);
@@ -434,11 +465,34 @@ void Engine::DestroyEntity(Entity& entity) {
     }
     m_Entities.pop_back();
     owned->m_Transform->m_Children.clear();
-    owned.reset();
+    m_DestroyedEntities.push_back(std::move(owned));
   }
 }
 
+// A component that live parts of its entity still need stays. When they are all on their way out
+// too (destroyed in the same frame, named after it), it waits in the queue until they are gone.
+bool Engine::KeepForDependents(Component& component) {
+  std::vector<const Component*> dependents;
+  component.GetDependents(dependents);
+  std::erase_if(dependents, [&](const Component* c) { return c == &component || !c->IsAlive(); });
+  if (dependents.empty()) return false;
+  const bool dependentsGoing =
+      std::all_of(dependents.begin(), dependents.end(), [](const Component* c) { return c->IsDestroyScheduled(); });
+  if (component.IsDestroyScheduled() && dependentsGoing) {
+    m_DestroyQueue.push_back(component.handle());
+    return true;
+  }
+  component.m_DestroyScheduled = false;  // refused: a later Destroy is heard again
+  std::string names;
+  for (const Component* dependent : dependents) names += (names.empty() ? "" : ", ") + dependent->typeName();
+  const bool one = dependents.size() == 1;
+  Log::Error("Destroying the {} of {} is not allowed while its {} {} it; destroy {} first, or the entity",
+             component.typeName(), component.entity().name(), names, one ? "needs" : "need", one ? "that" : "those");
+  return true;
+}
+
 void Engine::DestroyComponent(Component& component) {
+  LifecycleScope scope(*this);
   Entity& entity = component.entity();
   if (Behaviour* behaviour = AsBehaviour(&component)) {
     DisableBehaviour(*behaviour);
@@ -451,7 +505,11 @@ void Engine::DestroyComponent(Component& component) {
     }
   }
   component.Invalidate();
-  entity.RemoveComponent(component);
+  auto& components = entity.m_Components;
+  auto it = std::find_if(components.begin(), components.end(), [&](const auto& owned) { return owned.get() == &component; });
+  if (it == components.end()) return;
+  m_DestroyedComponents.push_back(std::move(*it));
+  components.erase(it);
 }
 
 }  // namespace host

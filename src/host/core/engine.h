@@ -8,7 +8,11 @@
 //   Update → routines resumed after Update → delayed calls → LateUpdate → systems' LateUpdate →
 //   (render callback) → end-of-frame routines → destructions → systems' EndFrame (a requested scene
 //   load happens here).
-// Entities created during a walk join the next walk; Destroy() is carried out at the end of the frame.
+// Entities created during a walk join the next walk (those created by a Start get theirs in the same
+// start phase, before their first Update); Destroy() is carried out at the end of the frame.
+// DestroyImmediate() tears an object down at once (its hooks run, refs to it go null, it leaves every
+// list), but while a frame or a lifecycle walk is in progress its memory is kept until that ends, so
+// a walk that still holds it passes over it instead of reading freed memory.
 
 #include <functional>
 #include <memory>
@@ -111,7 +115,21 @@ class Engine {
   friend class Behaviour;
   friend class Transform;
 
-  // Lifecycle plumbing
+  // Lifecycle plumbing. A scope is held by every stage that runs hooks; when the outermost one
+  // ends, the objects destroyed within it are freed.
+  class LifecycleScope {
+   public:
+    explicit LifecycleScope(Engine& engine) : m_Engine(engine) { ++engine.m_LifecycleDepth; }
+    ~LifecycleScope() {
+      if (--m_Engine.m_LifecycleDepth == 0) m_Engine.FreeDestroyed();
+    }
+    LifecycleScope(const LifecycleScope&) = delete;
+    LifecycleScope& operator=(const LifecycleScope&) = delete;
+
+   private:
+    Engine& m_Engine;
+  };
+  void FreeDestroyed();
   void ActivateTree(Entity& root);
   void DeactivateTree(Entity& root);
   void ActivateBehaviour(Behaviour& behaviour);
@@ -120,6 +138,7 @@ class Engine {
   void OnComponentAdded(Entity& entity, Component& component);
   void DestroyEntity(Entity& entity);
   void DestroyComponent(Component& component);
+  bool KeepForDependents(Component& component);
   void RemoveFromLists(Behaviour& behaviour);
   void MoveTreeToScene(Entity& root, Scene& scene);
 
@@ -156,10 +175,13 @@ class Engine {
   std::vector<ActiveEntry> m_Active;
   std::size_t m_ActiveHoles = 0;
   int m_WalkDepth = 0;
+  // Enabled behaviours waiting for their Start, in enable order; a removed one leaves a null entry.
   std::vector<Behaviour*> m_PendingStart;
-  std::vector<Behaviour*> m_StartingNow;  // the pending list being started (see RunPendingStarts)
 
   std::vector<ObjectHandle> m_DestroyQueue;
+  int m_LifecycleDepth = 0;
+  std::vector<std::unique_ptr<Component>> m_DestroyedComponents;  // torn down, freed with the scope
+  std::vector<std::unique_ptr<Entity>> m_DestroyedEntities;
   std::vector<Transform*> m_WalkPending;  // the entities still to visit of every tree walk in progress
 
   std::vector<std::unique_ptr<EngineSystem>> m_Systems;

@@ -64,9 +64,16 @@ class Event {
     Mutable().push_back(std::move(listener));
     return token;
   }
+  // An empty token names no listener (member listeners carry token 0), so it removes nothing.
   void Unsubscribe(EventToken token) {
+    if (!token || !m_Listeners) return;
     auto& listeners = Mutable();
-    std::erase_if(listeners, [&](const Listener& l) { return l.token == token.id; });
+    for (auto it = listeners.begin(); it != listeners.end(); ++it) {
+      if (it->token == token.id) {  // tokens are unique
+        listeners.erase(it);
+        return;
+      }
+    }
   }
   // Keeps the list's storage when no raise holds it, so a pooled object that clears and subscribes
   // again every life allocates nothing.

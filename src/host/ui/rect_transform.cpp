@@ -49,6 +49,11 @@ RectTransform::~RectTransform() {
   if (m_UiSystem) m_UiSystem->MarkRectDestroyed(*this);
 }
 
+void RectTransform::GetDependents(std::vector<const Component*>& out) const {
+  for (const auto& component : entity().components())
+    if (dynamic_cast<const UIBehaviour*>(component.get()) != nullptr) out.push_back(component.get());
+}
+
 void RectTransform::NotifyChanged() {
   if (m_UiSystem) m_UiSystem->MarkRectChanged(*this);
 }

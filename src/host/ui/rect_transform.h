@@ -81,6 +81,8 @@ class RectTransform final : public Component {
 
   // The UI behaviours of this entity, in component order (kept by the behaviours themselves).
   const std::vector<UIBehaviour*>& uiBehaviours() const { return m_UiBehaviours; }
+  // Every UI behaviour of the entity, awake or not: the rectangle stays while they live.
+  void GetDependents(std::vector<const Component*>& out) const override;
 
   // Computes this rectangle's placement from its parent's (used by the per-frame UI walk, which
   // goes top-down and so has the parent at hand).

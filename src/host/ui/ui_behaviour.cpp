@@ -10,11 +10,13 @@ namespace host {
 void UIBehaviour::Register(TypeRegistry& registry) { registry.Type<UIBehaviour>("UIBehaviour").Base<Behaviour>(); }
 
 RectTransform& UIBehaviour::rectTransform() const {
-  if (!m_RectTransform) {
-    m_RectTransform = entity().GetComponent<RectTransform>();
-    if (!m_RectTransform) m_RectTransform = &entity().AddComponent<RectTransform>();
+  RectTransform* rect = m_RectTransform.Get();
+  if (!rect) {
+    rect = entity().GetComponent<RectTransform>();
+    if (!rect) rect = &entity().AddComponent<RectTransform>();
+    m_RectTransform = rect;
   }
-  return *m_RectTransform;
+  return *rect;
 }
 
 void UIBehaviour::Awake() {
@@ -26,7 +28,7 @@ void UIBehaviour::OnEnable() { MarkUiChanged(); }
 void UIBehaviour::OnDisable() { MarkUiChanged(); }
 
 void UIBehaviour::OnDestroy() {
-  if (m_Registered && m_RectTransform && m_RectTransform->IsAlive()) m_RectTransform->RemoveUiBehaviour(*this);
+  if (RectTransform* rect = m_RectTransform.Get(); m_Registered && rect) rect->RemoveUiBehaviour(*this);
   m_Registered = false;
   MarkUiChanged();
 }

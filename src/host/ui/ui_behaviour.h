@@ -10,6 +10,7 @@
 // code may simply write those fields.
 
 #include "host/core/behaviour.h"
+#include "host/core/ref.h"
 
 namespace host {
 
@@ -49,7 +50,8 @@ class UIBehaviour : public Behaviour {
   virtual unsigned PollUiChanges(bool sizesLayout) { return k_NoChange; }
   virtual bool pollsUiFields() const { return false; }
 
-  // The entity's RectTransform (present from Awake on; looked up before that).
+  // The entity's RectTransform (present from Awake on; looked up before that). It cannot be
+  // destroyed on its own while this part lives (RectTransform::GetDependents).
   RectTransform& rectTransform() const;
 
   void Awake() override;
@@ -62,7 +64,9 @@ class UIBehaviour : public Behaviour {
   void MarkUiChanged() const;
 
  private:
-  mutable RectTransform* m_RectTransform = nullptr;
+  // Checked on every use rather than trusted: the rules above keep the rectangle alive while the
+  // part lives, and should one go first all the same, the part finds or adds another.
+  mutable Ref<RectTransform> m_RectTransform;
   bool m_Registered = false;
 };
 

@@ -55,6 +55,18 @@ TEST_F(EventTest, UnsubscribeRemovesTheLastMatchByIdentity) {
   EXPECT_THAT(calls, ElementsAre("a:2", "b:2"));
 }
 
+TEST_F(EventTest, ATokenRemovesOnlyItsOwnCallableAndAnEmptyOneRemovesNothing) {
+  Listener& a = Make("a");
+  event.Subscribe(&a, &Listener::OnValue);
+  const host::EventToken first = event.Subscribe([&](int v) { calls.push_back("first:" + std::to_string(v)); });
+  event.Subscribe([&](int v) { calls.push_back("second:" + std::to_string(v)); });
+  event.Unsubscribe(host::EventToken{});
+  event.Unsubscribe(first);
+  event.Unsubscribe(first);  // already gone: nothing else goes with it
+  event.Raise(5);
+  EXPECT_THAT(calls, ElementsAre("a:5", "second:5"));
+}
+
 TEST_F(EventTest, ChangesDuringARaiseTakeEffectFromTheNextRaise) {
   Listener& a = Make("a");
   Listener& b = Make("b");

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "host/core/errors.h"
 #include "host/core/ref.h"
 #include "recording_behaviour.h"
@@ -155,6 +157,133 @@ TEST_F(LifecycleTest, FrameHooksReachTheirBehavioursInEnableOrderThroughReEnabli
   Step(1, fixedStep);
   EXPECT_THAT(journal.lines, ElementsAre("Fixed.FixedUpdate", "Update.Update", "First.LateUpdate"));
   EXPECT_EQ(engine->activeBehaviourCount(), 3u);
+}
+
+// A recorder whose Start changes the behaviours that are still waiting for their own.
+class StartChanger : public Recorder {
+ public:
+  std::function<void()> onStart;
+  void Start() override {
+    Recorder::Start();
+    onStart();
+  }
+};
+
+class PendingStartTest : public LifecycleTest {
+ protected:
+  // First, Second and Third all wait for their Start in the same frame, in that order.
+  PendingStartTest() {
+    first = &engine->CreateEntity("First").AddComponent<StartChanger>();
+    second = &engine->CreateEntity("Second").AddComponent<Recorder>();
+    third = &engine->CreateEntity("Third").AddComponent<Recorder>();
+    first->journal = second->journal = third->journal = &journal;
+  }
+  Recorder& Create(const char* name) {
+    Recorder& made = engine->CreateEntity(name).AddComponent<Recorder>();
+    made.journal = &journal;
+    return made;
+  }
+  StartChanger* first = nullptr;
+  Recorder* second = nullptr;
+  Recorder* third = nullptr;
+};
+
+TEST_F(PendingStartTest, ABehaviourTurnedOffBeforeItsStartStartsWhenItIsNextEnabled) {
+  first->onStart = [&] {
+    second->set_enabled(false);
+    third->entity().SetActive(false);
+  };
+  Step();
+  EXPECT_THAT(journal.lines, ElementsAre("First.Start", "Second.OnDisable", "Third.OnDisable", "First.Update"));
+  journal.lines.clear();
+  second->set_enabled(true);
+  third->entity().SetActive(true);
+  Step();
+  EXPECT_THAT(journal.lines, ElementsAre("Second.OnEnable", "Third.OnEnable", "Second.Start", "Third.Start",
+                                         "First.Update", "Second.Update", "Third.Update"));
+}
+
+TEST_F(PendingStartTest, BehavioursCreatedByAStartStartBeforeTheirFirstUpdateWhateverElseItRemoves) {
+  host::Ref<Recorder> thirdRef = third;
+  first->onStart = [&] {
+    Create("MadeA");
+    Create("MadeB");
+    second->set_enabled(false);
+    host::DestroyImmediate(&third->entity());
+  };
+  Step();
+  EXPECT_FALSE(thirdRef);
+  EXPECT_THAT(journal.lines, ElementsAre("First.Start", "Second.OnDisable", "Third.OnDisable", "Third.OnDestroy",
+                                         "MadeA.Start", "MadeB.Start", "First.Update", "MadeA.Update",
+                                         "MadeB.Update"));
+  journal.lines.clear();
+  Step();
+  EXPECT_THAT(journal.lines, ElementsAre("First.Update", "MadeA.Update", "MadeB.Update"));
+}
+
+// A behaviour that runs what a test gives it in its lifecycle hooks.
+class HookRunner : public host::Behaviour {
+ public:
+  std::function<void()> onAwake, onEnable, onDisable;
+  void Awake() override { Run(onAwake); }
+  void OnEnable() override { Run(onEnable); }
+  void OnDisable() override { Run(onDisable); }
+
+ private:
+  static void Run(const std::function<void()>& hook) {
+    if (hook) hook();
+  }
+};
+
+// Entities destroyed at once by a hook while the engine walks a tree are passed over by that walk.
+class DestroyDuringWalkTest : public LifecycleTest {
+ protected:
+  // Parent{A, B{BChild}, C}; A runs the hooks, the others record theirs.
+  explicit DestroyDuringWalkTest(bool active = true) {
+    parent = &engine->CreateEntity("Parent");
+    parent->SetActive(active);
+    a = &engine->CreateEntity("A", &parent->transform()).AddComponent<HookRunner>();
+    b = &engine->CreateEntity("B", &parent->transform());
+    for (host::Entity* recorded : {&engine->CreateEntity("BChild", &b->transform()), &engine->CreateEntity("C", &parent->transform())})
+      recorded->AddComponent<Recorder>().journal = &journal;
+    Step();
+    journal.lines.clear();
+  }
+  host::Entity* parent = nullptr;
+  HookRunner* a = nullptr;
+  host::Entity* b = nullptr;
+};
+
+TEST_F(DestroyDuringWalkTest, AnEntityDestroyedByAnOnDisableIsPassedOverByTheDeactivation) {
+  a->onDisable = [&] { host::DestroyImmediate(b); };
+  parent->SetActive(false);
+  EXPECT_THAT(journal.lines, ElementsAre("BChild.OnDisable", "BChild.OnDestroy", "C.OnDisable"));
+  Step();
+  EXPECT_EQ(engine->entityCount(), 3u);
+}
+
+class DestroyDuringActivationTest : public DestroyDuringWalkTest {
+ protected:
+  DestroyDuringActivationTest() : DestroyDuringWalkTest(false) {}
+};
+
+TEST_F(DestroyDuringActivationTest, AnEntityDestroyedByAnOnEnableIsPassedOverByTheActivation) {
+  a->onEnable = [&] { host::DestroyImmediate(b); };
+  parent->SetActive(true);
+  EXPECT_THAT(journal.lines, ElementsAre("C.Awake", "C.OnEnable"));
+  Step();
+  EXPECT_THAT(journal.lines, ElementsAre("C.Awake", "C.OnEnable", "C.Start", "C.Update"));
+}
+
+TEST_F(DestroyDuringActivationTest, AnEntityThatDestroysItselfInAwakeTakesItsUnwokenPartsAlong) {
+  host::Entity& copy = engine->CreateEntity("Copy", &parent->transform());
+  copy.AddComponent<HookRunner>().onAwake = [&] { host::DestroyImmediate(&copy); };
+  copy.AddComponent<Recorder>().journal = &journal;
+  engine->CreateEntity("CopyChild", &copy.transform()).AddComponent<Recorder>().journal = &journal;
+  parent->SetActive(true);
+  EXPECT_THAT(journal.lines, ElementsAre("BChild.Awake", "BChild.OnEnable", "C.Awake", "C.OnEnable"));
+  Step();
+  EXPECT_EQ(engine->entityCount(), 5u);
 }
 
 TEST_F(LifecycleTest, SurvivingEntitiesOutliveASceneReplacement) {

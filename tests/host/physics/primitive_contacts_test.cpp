@@ -48,46 +48,51 @@ struct ContactCase {
   float separation;
 };
 
-TEST_F(PrimitiveContactsTest, KinematicAgainstStaticReportsWhereWhichWayAndHowDeep) {
-  using K = Kind;
-  const ContactCase cases[] = {
-      {"sphere on sphere", {K::Sphere}, {0.9f, 0, 0}, {K::Sphere}, 0, {0.45f, 0, 0}, {1, 0, 0}, -0.1f},
-      {"sphere on capsule side", {K::Sphere}, {0.9f, 0.8f, 0}, {K::CapsuleY, 0.5f, 3.0f}, 0, {0.45f, 0.8f, 0},
-       {1, 0, 0}, -0.1f},
-      {"sphere on capsule cap", {K::Sphere}, {0, 1.9f, 0}, {K::CapsuleY, 0.5f, 3.0f}, 0, {0, 1.45f, 0}, {0, 1, 0},
-       -0.1f},
-      {"crossed capsules", {K::CapsuleX, 0.25f, 2.0f}, {0, 0, 0.4f}, {K::CapsuleY, 0.25f, 2.0f}, 0,
-       {0, 0, 0.2f}, {0, 0, 1}, -0.1f},
-      {"sphere beside a box", {K::Sphere}, {1.4f, 0.2f, 0}, {K::Box}, 0, {0.95f, 0.2f, 0}, {1, 0, 0}, -0.1f},
-      {"sphere centre inside a box", {K::Sphere}, {0.8f, 0, 0}, {K::Box}, 0, {0.65f, 0, 0}, {1, 0, 0}, -0.7f},
-      {"sphere beside a turned box", {K::Sphere}, {1.4f, 0.2f, 0}, {K::Box, 0, 0, {4, 2, 2}}, 90,
-       {0.95f, 0.2f, 0}, {1, 0, 0}, -0.1f},
-      {"box moved onto a sphere", {K::Box}, {-1.4f, -0.2f, 0}, {K::Sphere}, 0, {-0.45f, 0, 0}, {-1, 0, 0}, -0.1f},
-  };
-  for (const ContactCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    RestartEngine();
-    host::Entity& other = Place("Other", {0, 0, 0});
-    other.transform().set_rotation(glm::angleAxis(glm::radians(c.otherTurn), glm::vec3(0, 0, 1)));
-    AddShape(other, c.other);
-    host::Entity& mover = Place("Mover", c.at);
-    AddBody(mover, Body::Kinematic);
-    AddShape(mover, c.mover);
-    ContactJournal& journal = Journal(mover);
+class KinematicAgainstStatic : public PrimitiveContactsTest, public ::testing::WithParamInterface<ContactCase> {};
 
-    FixedSteps();
-    ASSERT_EQ(journal.collisions.size(), 1u);
-    const host::Collision& collision = journal.collisions[0];
-    ASSERT_EQ(collision.contactCount(), 1);
-    const host::ContactPoint& contact = collision.GetContact(0);
-    for (int axis = 0; axis < 3; ++axis) {
-      EXPECT_NEAR(contact.point[axis], c.point[axis], 1e-4f) << "point axis " << axis;
-      EXPECT_NEAR(contact.normal[axis], c.normal[axis], 1e-4f) << "normal axis " << axis;
-    }
-    EXPECT_NEAR(contact.separation, c.separation, 1e-4f);
-    EXPECT_EQ(contact.otherCollider, other.GetComponent<host::Collider>());
+TEST_P(KinematicAgainstStatic, ReportsWhereWhichWayAndHowDeep) {
+  const ContactCase& c = GetParam();
+  host::Entity& other = Place("Other", {0, 0, 0});
+  other.transform().set_rotation(glm::angleAxis(glm::radians(c.otherTurn), glm::vec3(0, 0, 1)));
+  AddShape(other, c.other);
+  host::Entity& mover = Place("Mover", c.at);
+  AddBody(mover, Body::Kinematic);
+  AddShape(mover, c.mover);
+  ContactJournal& journal = Journal(mover);
+
+  FixedSteps();
+  ASSERT_EQ(journal.collisions.size(), 1u);
+  const host::Collision& collision = journal.collisions[0];
+  ASSERT_EQ(collision.contactCount(), 1);
+  const host::ContactPoint& contact = collision.GetContact(0);
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_NEAR(contact.point[axis], c.point[axis], 1e-4f) << "point axis " << axis;
+    EXPECT_NEAR(contact.normal[axis], c.normal[axis], 1e-4f) << "normal axis " << axis;
   }
+  EXPECT_NEAR(contact.separation, c.separation, 1e-4f);
+  EXPECT_EQ(contact.otherCollider, other.GetComponent<host::Collider>());
 }
+
+using K = PrimitiveContactsTest::Kind;
+INSTANTIATE_TEST_SUITE_P(
+    Table, KinematicAgainstStatic,
+    ::testing::Values(
+        ContactCase{"SphereOnSphere", {K::Sphere}, {0.9f, 0, 0}, {K::Sphere}, 0, {0.45f, 0, 0}, {1, 0, 0}, -0.1f},
+        ContactCase{"SphereOnCapsuleSide", {K::Sphere}, {0.9f, 0.8f, 0}, {K::CapsuleY, 0.5f, 3.0f}, 0,
+                    {0.45f, 0.8f, 0}, {1, 0, 0}, -0.1f},
+        ContactCase{"SphereOnCapsuleCap", {K::Sphere}, {0, 1.9f, 0}, {K::CapsuleY, 0.5f, 3.0f}, 0, {0, 1.45f, 0},
+                    {0, 1, 0}, -0.1f},
+        ContactCase{"CrossedCapsules", {K::CapsuleX, 0.25f, 2.0f}, {0, 0, 0.4f}, {K::CapsuleY, 0.25f, 2.0f}, 0,
+                    {0, 0, 0.2f}, {0, 0, 1}, -0.1f},
+        ContactCase{"SphereBesideABox", {K::Sphere}, {1.4f, 0.2f, 0}, {K::Box}, 0, {0.95f, 0.2f, 0}, {1, 0, 0},
+                    -0.1f},
+        ContactCase{"SphereCentreInsideABox", {K::Sphere}, {0.8f, 0, 0}, {K::Box}, 0, {0.65f, 0, 0}, {1, 0, 0},
+                    -0.7f},
+        ContactCase{"SphereBesideATurnedBox", {K::Sphere}, {1.4f, 0.2f, 0}, {K::Box, 0, 0, {4, 2, 2}}, 90,
+                    {0.95f, 0.2f, 0}, {1, 0, 0}, -0.1f},
+        ContactCase{"BoxMovedOntoASphere", {K::Box}, {-1.4f, -0.2f, 0}, {K::Sphere}, 0, {-0.45f, 0, 0},
+                    {-1, 0, 0}, -0.1f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrimitiveContactsTest, ATriggerPairEntersOnOverlapAndEndsOnlyOnceClearlyApart) {
   Ball("Range", {0, 0, 0}, 1.0f, true, Body::None);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "host/core/ref.h"
 #include "host/ui/canvas.h"
+#include "host/ui/image.h"
 #include "ui_fixture.h"
 
 using ui_testing::UiTest;
@@ -96,6 +98,40 @@ TEST_F(UiTest, SettingThePositionMovesThePivotToTheScreenPoint) {
   EXPECT_NEAR(rect.position().x, 300, 1e-3f);
   EXPECT_NEAR(rect.position().y, 200, 1e-3f);
   ExpectRect(rect.screenRect(), {300, 200, 100, 40});
+}
+
+// The UI parts of an entity work on its RectTransform: it cannot go while they live, and goes
+// after them when both are destroyed in one frame, whichever is named first.
+TEST_F(UiTest, ARectTransformStaysWhileTheUiPartsOnItsEntityNeedIt) {
+  host::Entity& canvas = MakeCanvas();
+  host::Entity& panel = MakeWidget(canvas, "Panel", {10, 10, 50, 20});
+  host::Ref<host::Image> image = &panel.AddComponent<host::Image>();
+  host::Ref<host::RectTransform> canvasRect = canvas.GetComponent<host::RectTransform>();
+  host::Ref<host::RectTransform> panelRect = panel.GetComponent<host::RectTransform>();
+  Step();
+  host::DestroyImmediate(canvasRect.Get());
+  host::Destroy(panelRect.Get());
+  Step();
+  EXPECT_TRUE(canvasRect && panelRect);
+  EXPECT_EQ(log.texts(host::LogLevel::Error),
+            (std::vector<std::string>{
+                "Destroying the RectTransform of Canvas is not allowed while its Canvas needs it; destroy that first, or the entity",
+                "Destroying the RectTransform of Panel is not allowed while its Image needs it; destroy that first, or the entity"}));
+  ASSERT_EQ(ui().drawList().size(), 1u);
+  EXPECT_EQ(ui().drawList()[0].graphic, image.Get());
+
+  log.Clear();
+  host::Destroy(panelRect.Get());
+  host::Destroy(image.Get());
+  Step(2);  // the second frame draws without them
+  EXPECT_FALSE(panelRect || image);
+  EXPECT_TRUE(panel.IsAlive());
+  EXPECT_TRUE(ui().drawList().empty());
+  host::Destroy(canvasRect.Get());
+  host::Destroy(canvas.GetComponent<host::Canvas>());
+  Step(2);
+  EXPECT_FALSE(canvasRect);
+  EXPECT_TRUE(log.texts(host::LogLevel::Error).empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "action_game_framework/audio/random_audio_source.h"
+#include "core/extensions/ilist_extensions.h"
 #include "host/audio/audio_source.h"
 #include "host/content/scene_manager.h"
 #include "host/core/entity.h"
@@ -30,7 +31,10 @@ namespace {
 
 class TDSampleTest : public testing_support::EngineTest {
  protected:
-  TDSampleTest() { drakeward::RegisterAllTypes(); }
+  TDSampleTest() {
+    drakeward::RegisterAllTypes();
+    Core::Extensions::IListExtensions::SharedRandom().seed(testSeed());  // the game's weighted picks
+  }
 
   // Every agent's lives: counted when its entity becomes active, with its health at that moment.
   struct Lives {

@@ -14,6 +14,7 @@
 #include "tower_defense/nodes/node.h"
 #include "tower_defense/towers/placement/single_tower_placement_area.h"
 #include "tower_defense/towers/starting_towers.h"
+#include "core/extensions/ilist_extensions.h"
 #include "core/game/register_types.h"
 #include "tower_defense/input/register_types.h"
 #include "tower_defense/ui/register_types.h"
@@ -32,6 +33,7 @@ class TowersEndToEndTest : public tower_test::TowerTest {
     TowerDefense::UI::RegisterTowerDefenseUiTypes(host::TypeRegistry::Global());  // and the rest of its HUD
     TowerDefense::Input::RegisterTowerDefenseInputTypes(host::TypeRegistry::Global());
     Core::Game::RegisterCoreGameTypes(host::TypeRegistry::Global());  // the level's game manager
+    Core::Extensions::IListExtensions::SharedRandom().seed(testSeed());  // the game's weighted picks
   }
 
   template <typename Done>
