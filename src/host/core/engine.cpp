@@ -390,14 +390,7 @@ void Engine::RemoveFromLists(Behaviour& behaviour) {
     ++m_ActiveHoles;
   }
   if (behaviour.m_PendingStartIndex >= 0) {
-    // While RunPendingStarts walks, the behaviour's entry may be in the list being walked (a Start
-    // deactivated its entity) or in the fresh one (enabled during that walk): clear whichever holds it.
-    const auto index = static_cast<std::size_t>(behaviour.m_PendingStartIndex);
-    for (std::vector<Behaviour*>* list : {&m_PendingStart, &m_StartingNow})
-      if (index < list->size() && (*list)[index] == &behaviour) {
-        (*list)[index] = nullptr;
-        break;
-      }
+    m_PendingStart[static_cast<std::size_t>(behaviour.m_PendingStartIndex)] = nullptr;
     behaviour.m_PendingStartIndex = -1;
   }
 }
