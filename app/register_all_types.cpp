@@ -31,6 +31,7 @@
 #include "tower_defense/towers/register_types.h"
 #include "tower_defense/input/register_types.h"
 #include "tower_defense/ui/register_types.h"
+#include "tutorial/register_types.h"
 
 namespace drakeward {
 
@@ -66,6 +67,7 @@ void RegisterAllTypes() {
   Kestrane::RegisterPlayStateTypes(registry);
   RegisterDragonGameTypes(registry);
   RegisterDragonCreatureTypes(registry);
+  Mirelok::RegisterTutorialTypes(registry);
 }
 
 }  // namespace drakeward
