@@ -6,6 +6,7 @@
 #include "commands/run_seed.h"
 #include "commands/run_tower_defense.h"
 #include "commands/run_towers.h"
+#include "commands/run_tutorial.h"
 
 namespace drakeward {
 
@@ -18,6 +19,7 @@ RunExtensions MakeRunExtensions() {
   extensions.push_back(MakeTowersRunExtension());
   extensions.push_back(MakeGameUiRunExtension());
   extensions.push_back(MakeScriptRunExtension());
+  extensions.push_back(MakeTutorialRunExtension());
   extensions.push_back(MakeAutopilotRunExtension());
   return extensions;
 }
