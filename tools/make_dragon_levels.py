@@ -583,11 +583,11 @@ def tutorial_demonstration():
 def tutorial_ui():
     """The tutorial's interface: the instruction board with a skip button, the demonstration, and the
     popup of the welcome and closing messages."""
-    board = image("InstructionBoard", rect((0.16, 1), (0.84, 1), (0.5, 1), (0, -12), (0, 214)), (0.06, 0.06, 0.1, 0.85),
+    board = image("InstructionBoard", rect((0.16, 1), (0.84, 1), (0.5, 1), (0, -12), (0, 250)), (0.06, 0.06, 0.1, 0.85),
                   sprite="RoundedShaded", id="tutorialBoard", extra={"imageType": "Sliced"}, children=[
                       {"name": "Instruction", "id": "tutorialInstruction",
                        "components": [rect((0, 0), (1, 1), (0.5, 0.5), (0, 22), (-36, -64)),
-                                      {"type": "Text", "text": "", "fontSize": 19, "alignment": "UpperLeft",
+                                      {"type": "Text", "text": "", "fontSize": 18, "alignment": "UpperLeft",
                                        "color": [1, 1, 1, 1], "raycastTarget": False}]},
                       {"name": "Skip", "components": [rect((1, 0), (1, 0), (1, 0), (-12, 10), (150, 44)),
                                                       {"type": "Image", "sprite": "RoundedShaded", "imageType": "Sliced",

@@ -58,10 +58,11 @@ void SetTutorialEntityActive(const host::Ref<host::Entity>& entity, bool active)
   if (host::Entity* e = entity.Get()) e->SetActive(active);
 }
 
-void StoreTutorialInt(const std::string& key, int value) {
-  host::PlayerPrefs::SetInt(key, value);
-  host::PlayerPrefs::Save();  // progress survives the game being closed mid-step
-}
+// A step change only sets the value (the store writes its file when the game closes): writing the
+// file takes milliseconds, more than a frame may spend. Closing the tutorial writes it at once.
+void StoreTutorialInt(const std::string& key, int value) { host::PlayerPrefs::SetInt(key, value); }
+
+void SaveTutorialProgress() { host::PlayerPrefs::Save(); }
 
 }  // namespace
 
@@ -104,6 +105,7 @@ void TutorialManager::CheckTutorial() {
     currentStepIndex = 0;
     host::PlayerPrefs::SetInt(TutorialStepSaveKey(), 0);
     StoreTutorialInt(FirstLoadGameKey, 1);
+    SaveTutorialProgress();
   }
   if (currentStepIndex < static_cast<int>(tutorialOrderList.size())) {
     set_CurrentTutorialStep(TutorialStep::Waiting);
@@ -153,6 +155,7 @@ void TutorialManager::EndTutorial() {
   set_CurrentTutorialStep(TutorialStep::Done);
   EnableButtons(true);
   Closed();
+  SaveTutorialProgress();
 }
 
 void TutorialManager::Skip() {
@@ -165,6 +168,7 @@ void TutorialManager::Skip() {
   set_CurrentTutorialStep(TutorialStep::Done);
   EnableButtons(true);
   Closed();
+  SaveTutorialProgress();
 }
 
 void TutorialManager::ResetTutorial() { StoreTutorialInt(TutorialStepSaveKey(), 0); }

@@ -3,7 +3,9 @@
 // Each entry of `tutorialOrderList` shows an instruction and a demonstration ("AniIndex" on
 // `animator`), reveals the control's button and waits until the control is used; then the index
 // of the next entry is stored in the preferences store, so an interrupted tutorial resumes there
-// (with the welcome popup first) on the next play.
+// (with the welcome popup first) on the next play. A step change only sets the stored value (the
+// store writes its file when the game closes, which costs more than a frame has); the first check,
+// EndTutorial and Skip write it at once.
 //
 // - Start: the play-state manager's CompleteLoadingModel (raised before the first frame of a scene
 //   that has one) starts CR_CheckTutorial, which waits 0.05 s of game time and runs CheckTutorial.
