@@ -1,5 +1,7 @@
 #include "tutorial/tutorial_manager.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "host/animation/animator.h"
