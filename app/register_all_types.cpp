@@ -36,6 +36,7 @@
 #include "tower_defense/input/register_types.h"
 #include "tower_defense/ui/menus/register_types.h"
 #include "tower_defense/ui/register_types.h"
+#include "tutorial/register_types.h"
 
 namespace drakeward {
 
@@ -76,6 +77,7 @@ void RegisterAllTypes() {
   Kestrane::RegisterPlayStateAdsTypes(registry);
   Core::UI::RegisterCoreUiTypes(registry);
   TowerDefense::UI::RegisterTowerDefenseMenuTypes(registry);
+  Mirelok::RegisterTutorialTypes(registry);
 }
 
 }  // namespace drakeward

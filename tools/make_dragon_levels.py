@@ -629,6 +629,136 @@ def hud(level_time):
                 end_screen()]}
 
 
+# --- controls tutorial ------------------------------------------------------------------------------
+
+TUTORIAL_ORDER = ["Joystick", "DodgeR", "DodgeL", "Waiting", "Jump", "Fly", "Waiting", "Sprint", "Melee", "FireBtn",
+                  "FireMode"]
+# The creature controller's events that complete each step (onFly: moving in flight is using the joystick).
+TUTORIAL_EVENTS = {"onWalk": "OnCompleteJoystickTutorial", "onFly": "OnCompleteJoystickTutorial",
+                   "onDodgeRight": "OnCompleteDodgeRTutorial", "onDodgeLeft": "OnCompleteDodgeLTutorial",
+                   "onJump": "OnCompleteJumpTutorial", "onTakeOff": "OnCompleteFlyTutorial",
+                   "onSprint": "OnCompleteSprintTutorial", "onMelee": "OnCompleteMeleeTutorial",
+                   "onFire": "OnCompleteFireBtnTutorial", "onFireModeChanged": "OnCompleteFireModeTutorial"}
+# The HUD's touch controls, which the tutorial reveals one by one: (entity name, the tutorial's field).
+TUTORIAL_BUTTONS = [("Jump", "JumpBtn"), ("Fly", "FlyBtn"), ("Sprint", "SprintBtn"), ("Melee", "MeleeBtn"),
+                    ("Fire", "FireBtn"), ("FireMode", "FireModeBtn")]
+TUTORIAL_KEYS = ["W A S D", "E", "Q", "Space", "F", "Shift", "J", "K", "Tab"]
+DEMO_STATES = [("Joystick", 2.4), ("DodgeR", 1.6), ("DodgeL", 1.6), ("Jump", 1.2), ("Fly", 1.2), ("Sprint", 1.2),
+               ("Melee", 1.2), ("FireBtn", 1.2), ("FireMode", 1.2)]
+
+
+def walk(entity):
+    yield entity
+    for child in entity.get("children", []):
+        yield from walk(child)
+
+
+def tutorial_demonstration():
+    """The demonstration: an animator whose "AniIndex" picks a looping state per control, and the
+    widgets that show it — a joystick over the real one, a ring over the control's button, a key cap."""
+    states = [{"name": "Idle", "length": 1, "loop": True}] + [{"name": n, "length": l, "loop": True} for n, l in DEMO_STATES]
+    transitions = [{"to": n, "parameter": "AniIndex", "mode": "Equals", "value": i + 1} for i, (n, _) in enumerate(DEMO_STATES)]
+    transitions.append({"to": "Idle", "parameter": "AniIndex", "mode": "Equals", "value": 0})
+    full = rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
+    centred = lambda size: rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), size)
+    pad = image("Pad", rect((0, 0), (0, 0), (0.5, 0.5), (150, 150), (190, 190)), (1, 0.8, 0.3, 0.85), sprite="Ring",
+                id="tutorialPad", children=[
+                    image("Knob", centred((80, 80)), (1, 0.85, 0.4, 0.8), sprite="Circle", id="tutorialKnob"),
+                    image("Finger", centred((44, 44)), (1, 1, 1, 0.9), sprite="Circle", id="tutorialFinger")])
+    pointer = image("Pointer", rect((0, 0), (0, 0), (0.5, 0.5), (0, 0), (120, 120)), (1, 0.8, 0.3, 0.95), sprite="Ring",
+                    id="tutorialPointer")
+    key_cap = image("KeyCap", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 40), (190, 64)), (0.92, 0.92, 0.95, 1),
+                    sprite="RoundedShaded", id="tutorialKeyCap", extra={"imageType": "Sliced"}, children=[
+                        label("Key", "", full, 28, (0.1, 0.1, 0.15, 1), id="tutorialKeyText", alignment="MiddleCenter")])
+    return {"name": "Demonstration", "id": "tutorialAnimation", "active": False, "components": [
+        full,
+        {"type": "Animator", "id": "tutorialAnimator", "defaultState": "Idle", "states": states, "transitions": transitions},
+        {"type": "_Mirelok.TutorialDemonstration", "animator": ref("tutorialAnimator"), "joystickPad": ref("tutorialPad"),
+         "knob": ref("tutorialKnob"), "finger": ref("tutorialFinger"), "pointer": ref("tutorialPointer"),
+         "buttonTargets": [ref(f"tutorial{name}Button") for name, _ in TUTORIAL_BUTTONS],
+         "keyCap": ref("tutorialKeyCap"), "keyCapText": ref("tutorialKeyText"), "keyCapImage": ref("tutorialKeyCap"),
+         "keyNames": TUTORIAL_KEYS}],
+        "children": [pad, pointer, key_cap]}
+
+
+def tutorial_ui():
+    """The tutorial's interface: the instruction board with a skip button, the demonstration, and the
+    popup of the welcome and closing messages."""
+    board = image("InstructionBoard", rect((0.16, 1), (0.84, 1), (0.5, 1), (0, -12), (0, 250)), (0.06, 0.06, 0.1, 0.85),
+                  sprite="RoundedShaded", id="tutorialBoard", extra={"imageType": "Sliced"}, children=[
+                      {"name": "Instruction", "id": "tutorialInstruction",
+                       "components": [rect((0, 0), (1, 1), (0.5, 0.5), (0, 22), (-36, -64)),
+                                      {"type": "Text", "text": "", "fontSize": 18, "alignment": "UpperLeft",
+                                       "color": [1, 1, 1, 1], "raycastTarget": False}]},
+                      {"name": "Skip", "components": [rect((1, 0), (1, 0), (1, 0), (-12, 10), (150, 44)),
+                                                      {"type": "Image", "sprite": "RoundedShaded", "imageType": "Sliced",
+                                                       "color": [0.35, 0.35, 0.45, 1]},
+                                                      {"type": "Button", "onClick": [call("tutorial", "Skip")]}],
+                       "children": [label("Label", "Skip", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0)), 20,
+                                          alignment="MiddleCenter")]}])
+    popup = image("Popup", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 20), (640, 330)), (0.06, 0.06, 0.1, 0.92),
+                  sprite="RoundedShaded", id="tutorialPopup", extra={"imageType": "Sliced"}, children=[
+                      {"name": "Message", "id": "tutorialNotification",
+                       "components": [rect((0, 0), (1, 1), (0.5, 0.5), (0, 40), (-60, -120)),
+                                      {"type": "Text", "text": "", "fontSize": 22, "alignment": "MiddleCenter",
+                                       "color": [1, 1, 1, 1], "raycastTarget": False}]},
+                      {"name": "StartButtons", "id": "tutorialStartButtons",
+                       "components": [rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))],
+                       "children": [button("Start", "Start", (-120, 26), [call("tutorial", "StartTutorial")],
+                                           (0.2, 0.6, 0.25, 1), (210, 58)),
+                                    button("Skip", "Skip tutorial", (120, 26), [call("tutorial", "Skip")],
+                                           (0.35, 0.35, 0.45, 1), (210, 58))]},
+                      button("Finish", "Let's go!", (0, 26), [call("tutorial", "EndTutorial")], (0.2, 0.6, 0.25, 1),
+                             (230, 58)) | {"id": "tutorialFinish"}])
+    return {"name": "Tutorial", "id": "tutorialContainer",
+            "components": [rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))],
+            "children": [tutorial_demonstration(), board, popup]}
+
+
+def add_tutorial(scene):
+    """Adds the controls tutorial to a dragon level: its manager and interface, the touch controls moved
+    out of the HUD (which the tutorial hides while it runs) into a layer of their own, and the player
+    dragon's controller events wired to the steps. The level's countdown holds while the tutorial runs."""
+    entities = scene["entities"]
+    canvas = next(e for e in entities if e["name"] == "Canvas")
+    hud_entity = next(e for e in canvas["children"] if e.get("id") == "hudRoot")
+    control_names = {"JoystickBase"} | {name for name, _ in TUTORIAL_BUTTONS}
+    is_control = lambda c: c["name"] in control_names and (c["name"] == "JoystickBase" or any(
+        k["type"] == "Button" for k in c["components"]))
+    controls = [c for c in hud_entity["children"] if is_control(c)]
+    hud_entity["children"] = [c for c in hud_entity["children"] if not is_control(c)]
+    for c in controls:
+        if c["name"] != "JoystickBase":
+            c["id"] = f"tutorial{c['name']}Button"
+    controls_layer = {"name": "Controls", "id": "controlsRoot",
+                      "components": [rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))], "children": controls}
+    at = canvas["children"].index(hud_entity) + 1
+    canvas["children"][at:at] = [controls_layer, tutorial_ui()]
+
+    for entity in walk({"children": entities}):
+        for component in entity.get("components", []):
+            if component["type"] == "MyEndGameScreen":
+                component.setdefault("OnEndGameScreenOpen", []).append(call("controlsRoot", "SetActive", False))
+        types = {c["type"] for c in entity.get("components", [])}
+        if "PlayerCreatureInput" not in types:
+            continue
+        controller = next(c for c in entity["components"] if c["type"] == "CreatureController")
+        for event, method in TUTORIAL_EVENTS.items():
+            controller.setdefault(event, []).append(call("tutorial", method))
+
+    manager = {"type": "_Mirelok.TutorialManager", "id": "tutorial",
+               "container": ref("tutorialContainer"), "notificationPopup": ref("tutorialPopup"),
+               "gameplayUI": ref("hudRoot"), "instructionBoard": ref("tutorialBoard"),
+               "startTutorialBtn": ref("tutorialStartButtons"), "finishTutorialBtn": ref("tutorialFinish"),
+               "instructionText": ref("tutorialInstruction"), "notificationText": ref("tutorialNotification"),
+               "animator": ref("tutorialAnimator"), "animationContainer": ref("tutorialAnimation"),
+               "tutorialOrderList": TUTORIAL_ORDER,
+               "onTutorialShown": [call("monitor", "Pause")], "onTutorialClosed": [call("monitor", "Pause")]}
+    manager.update({field: ref(f"tutorial{name}Button") for name, field in TUTORIAL_BUTTONS})
+    entities.insert(entities.index(canvas), {"name": "TutorialManager", "components": [manager]})
+    return scene
+
+
 # --- levels -----------------------------------------------------------------------------------------
 
 def landmark_tree(i, x, z, trunk=(0.4, 0.26, 0.13), leaves=(0.15, 0.45, 0.18), h=1.0):
@@ -917,7 +1047,7 @@ def main():
     for dragon in DRAGONS:
         write(dragon_upgrades_path(dragon), dragon_upgrades_asset(dragon))
     for name, spec in LEVELS.items():
-        write(f"scenes/{name}.json", level_scene(spec))
+        write(f"scenes/{name}.json", add_tutorial(level_scene(spec)))
 
 
 if __name__ == "__main__":

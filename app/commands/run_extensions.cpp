@@ -7,6 +7,7 @@
 #include "commands/run_seed.h"
 #include "commands/run_tower_defense.h"
 #include "commands/run_towers.h"
+#include "commands/run_tutorial.h"
 
 namespace drakeward {
 
@@ -19,6 +20,7 @@ RunExtensions MakeRunExtensions() {
   extensions.push_back(MakeTowersRunExtension());
   extensions.push_back(MakeGameUiRunExtension());
   extensions.push_back(MakeScriptRunExtension());
+  extensions.push_back(MakeTutorialRunExtension());
   extensions.push_back(MakeAutopilotRunExtension());
   extensions.push_back(MakeAdsRunExtension());
   return extensions;

@@ -14,6 +14,7 @@
 #include "host/creature/creature_commands.h"
 #include "host/creature/creature_controller.h"
 #include "host/physics/physics.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace {
 constexpr float k_CruiseAbove = 7.0f;      // height over a ground goal while still far from it
@@ -97,6 +98,9 @@ void DragonAutopilot::Drive(host::CreatureController& creature, host::CreatureCo
   commands.climb = 0.0f;
   commands.sprint = false;
   commands.fireHeld = false;
+  // A first play opens the controls tutorial; the pilot skips it as a player can, with its Skip button.
+  if (Mirelok::TutorialManager* tutorial = Mirelok::TutorialManager::Instance(); tutorial && tutorial->isRunning())
+    tutorial->Skip();
   if (m_Mode == Mode::Idle) return;
   if (!creature.isFlying()) {
     commands.flyPressed = true;

@@ -6,7 +6,8 @@
 //
 // Attach() finds the dragon (the creature tagged "Player"), the checkpoints, stars and enemies of
 // the engine's scenes once; each frame only checks which are still live. A pickup it gets no
-// closer to for a while (walled in by scenery) is given up. It drives the dragon
+// closer to for a while (walled in by scenery) is given up. A controls tutorial that opens is skipped
+// (its Skip, as a player presses it), so the level plays on its countdown. It drives the dragon
 // through CreatureController::SetDriver and must outlive the run (Detach before it goes).
 
 #include <glm/vec3.hpp>

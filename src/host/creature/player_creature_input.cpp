@@ -88,12 +88,18 @@ void PlayerCreatureInput::ReadTouches(CreatureCommands& commands, glm::vec2& mov
   const EventSystem* events = EventSystem::current();
   const float dt = Time::unscaledDeltaTime();
   bool joystickSeen = false;
+  m_SinceTap += dt;
+  if (m_JoystickFinger >= 0) m_JoystickAge += dt;
   for (int i = 0; i < count; ++i) {
     const Touch touch = Input::GetTouch(i);
     const bool ended = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     if (touch.fingerId == m_JoystickFinger) {
       joystickSeen = !ended;
-      if (ended) continue;
+      m_TravelledPixels = std::max(m_TravelledPixels, glm::length(touch.position - m_JoystickOrigin));
+      if (ended) {
+        if (touch.phase == TouchPhase::Ended) JoystickFingerLifted(touch.position, commands);
+        continue;
+      }
       m_Joystick = (touch.position - m_JoystickOrigin) / std::max(joystickRadius, 1.0f);
       if (glm::length(m_Joystick) > 1.0f) m_Joystick = glm::normalize(m_Joystick);
       continue;
@@ -106,6 +112,8 @@ void PlayerCreatureInput::ReadTouches(CreatureCommands& commands, glm::vec2& mov
         m_JoystickFinger = touch.fingerId;
         m_JoystickOrigin = touch.position;
         m_Joystick = {};
+        m_JoystickAge = 0.0f;
+        m_TravelledPixels = 0.0f;
         joystickSeen = true;
         continue;
       }
@@ -130,6 +138,25 @@ void PlayerCreatureInput::ReadTouches(CreatureCommands& commands, glm::vec2& mov
   }
   move += m_Joystick;
   if (RectTransform* knob = joystickKnob.Get()) knob->set_anchoredPosition(m_Joystick * joystickRadius * 0.5f);
+}
+
+void PlayerCreatureInput::JoystickFingerLifted(glm::vec2 position, CreatureCommands& commands) {
+  if (m_JoystickAge > doubleTapSeconds || m_TravelledPixels >= tapMaxPixels) {
+    m_SinceTap = 1000.0f;  // a push of the stick, not a tap
+    return;
+  }
+  const bool second = m_SinceTap <= doubleTapSeconds && glm::length(position - m_LastTap) < 2.0f * tapMaxPixels;
+  if (!second) {
+    m_SinceTap = 0.0f;
+    m_LastTap = position;
+    return;
+  }
+  m_SinceTap = 1000.0f;
+  // The side of the joystick as drawn (the knob's base), else of the joystick's zone.
+  float centre = joystickZone * static_cast<float>(Screen::width()) * 0.5f;
+  if (const RectTransform* knob = joystickKnob.Get())
+    if (const RectTransform* base = knob->parentRect()) centre = base->screenRect().center().x;
+  commands.dodge = position.x < centre ? -1 : 1;
 }
 
 }  // namespace host

@@ -8,7 +8,8 @@
 // button) switches the fire mode.
 //
 // Touch: a finger that lands in the left part of the screen is an on-screen joystick centred where
-// it landed; one that lands elsewhere drags to look, and a quick sideways swipe dodges. Fingers on
+// it landed; one that lands elsewhere drags to look, and a quick sideways swipe dodges, as does a
+// double tap on either side of the joystick (of its drawn base, when the knob has a parent). Fingers on
 // interface widgets belong to the widgets: the six on-screen buttons call PressJump, PressFly,
 // ToggleSprint, PressMelee, PressFire and PressSwitchFireMode through their click events.
 
@@ -59,10 +60,14 @@ class PlayerCreatureInput : public Behaviour, public ICreatureDriver {
   float swipeMaxSeconds = 0.35f;
   float touchFireSeconds = 0.6f;       // how long a tap on the fire button breathes
   Ref<RectTransform> joystickKnob;     // moved with the joystick, if set
+  float doubleTapSeconds = 0.35f;      // longest press of a tap, and longest gap between the two taps
+  float tapMaxPixels = 30.0f;          // a tap moves less than this
 
  private:
   void ReadKeyboardAndMouse(CreatureCommands& commands, glm::vec2& move);
   void ReadTouches(CreatureCommands& commands, glm::vec2& move);
+  // A joystick finger lifted at `position`: the second quick tap near the first dodges to its side.
+  void JoystickFingerLifted(glm::vec2 position, CreatureCommands& commands);
 
   CreatureCommands m_Pending;  // presses from the on-screen buttons since the last frame
   bool m_TouchSprint = false;
@@ -70,6 +75,10 @@ class PlayerCreatureInput : public Behaviour, public ICreatureDriver {
   int m_JoystickFinger = -1;
   glm::vec2 m_JoystickOrigin{0.0f};
   glm::vec2 m_Joystick{0.0f};
+  float m_JoystickAge = 0.0f;     // seconds the joystick finger has been down
+  float m_TravelledPixels = 0.0f; // farthest it went from where it landed
+  float m_SinceTap = 1000.0f;     // seconds since the last tap on the joystick
+  glm::vec2 m_LastTap{0.0f};
   struct LookFinger {
     int id = -1;
     glm::vec2 start{0.0f};

@@ -1,6 +1,8 @@
-// The player's controls: keys players know, the on-screen joystick and the swipe to dodge, and the
-// follow camera that keeps out of walls.
+// The player's controls: keys players know, the on-screen joystick, the swipe and the double tap to
+// dodge, and the follow camera that keeps out of walls.
 #include <glm/geometric.hpp>
+
+#include <vector>
 
 #include "creature_test_support.h"
 #include "host/creature/creature_follow_camera.h"
@@ -105,6 +107,40 @@ TEST_F(PlayerInputTest, AThumbOnTheLeftIsAJoystickAndASwipeElsewhereDodges) {
   Frames(20);
   EXPECT_EQ(events["dodgeRight"], 1);
 }
+
+struct JoystickTapCase {
+  std::string_view name;
+  std::vector<float> tapsX;  // each tap 2 frames down, 6 frames apart; no knob: the zone's middle is x 256
+  int framesBetween;
+  const char* dodge;   // the event expected once, or null for none
+};
+
+class JoystickDoubleTap : public PlayerInputTest, public ::testing::WithParamInterface<JoystickTapCase> {};
+
+TEST_P(JoystickDoubleTap, ASecondQuickTapDodgesToItsSideOfTheJoystick) {
+  const JoystickTapCase& c = GetParam();
+  Player();
+  for (float x : c.tapsX) {
+    Feed(InputEvent::Finger(InputEvent::Kind::TouchDown, 1, {x, 150}));
+    Frames(2);
+    Feed(InputEvent::Finger(InputEvent::Kind::TouchUp, 1, {x, 150}));
+    Frames(c.framesBetween);
+  }
+  Frames(30);
+  EXPECT_EQ(events["dodgeRight"] + events["dodgeLeft"], c.dodge ? 1 : 0);
+  if (c.dodge) {
+    EXPECT_EQ(events[c.dodge], 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, JoystickDoubleTap,
+    ::testing::Values(JoystickTapCase{"RightSide", {330, 330}, 6, "dodgeRight"},
+                      JoystickTapCase{"LeftSide", {120, 125}, 6, "dodgeLeft"},
+                      JoystickTapCase{"OneTap", {330}, 6, nullptr},
+                      JoystickTapCase{"TooSlow", {330, 330}, 40, nullptr},
+                      JoystickTapCase{"FarApart", {120, 330}, 6, nullptr}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(PlayerInputTest, TheOnScreenButtonsDoTheirActions) {
   host::CreatureController& creature = Player();
