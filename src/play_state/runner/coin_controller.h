@@ -1,0 +1,29 @@
+#pragma once
+// Kestrane::CoinController: the pickup's model spins 2° a frame about the up axis and bobs 0.1 up
+// and down each second until `stop` is set. GoUp() flies it 10 units up over 0.5 s and puts it away
+// under the coin manager.
+
+#include "host/core/behaviour.h"
+
+namespace host {
+class TypeRegistry;
+}
+
+namespace Kestrane {
+
+class CoinController : public host::Behaviour {
+ public:
+  static void Register(host::TypeRegistry& registry);
+
+  bool stop = false;
+
+  void OnEnable() override;
+  void GoUp();
+
+ private:
+  host::Routine Spin();
+  host::Routine Bounce();
+  host::Routine FlyUp();
+};
+
+}  // namespace Kestrane
