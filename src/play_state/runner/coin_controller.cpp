@@ -1,6 +1,7 @@
 #include "play_state/runner/coin_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -13,34 +14,21 @@
 
 namespace Kestrane {
 
-// The routines start on every placement: a kept pickup is switched off and on again.
 void CoinController::OnEnable() {
   stop = false;
-  StartRoutine(Spin());
-  StartRoutine(Bounce());
+  m_BaseY = transform().localPosition().y;
+  m_BobTime = 0.0f;
 }
 
-host::Routine CoinController::Spin() {
-  const glm::quat step = glm::angleAxis(glm::radians(2.0f), glm::vec3(0, 1, 0));
-  for (;;) {
-    transform().set_localRotation(step * transform().localRotation());
-    co_await host::NextFrame();
-  }
-}
-
-host::Routine CoinController::Bounce() {
-  const float baseY = transform().localPosition().y;
-  while (!stop) {
-    for (float sign : {1.0f, -1.0f}) {
-      for (float t = 0.0f; t < 0.5f && !stop; t += host::Time::deltaTime()) {
-        const float f = std::clamp(t / 0.5f, 0.0f, 1.0f);
-        glm::vec3 p = transform().localPosition();
-        p.y = baseY + 0.1f * (sign > 0 ? f : 1.0f - f);
-        transform().set_localPosition(p);
-        co_await host::NextFrame();
-      }
-    }
-  }
+void CoinController::Update() {
+  static const glm::quat k_Spin = glm::angleAxis(glm::radians(2.0f), glm::vec3(0, 1, 0));
+  transform().set_localRotation(k_Spin * transform().localRotation());
+  if (stop) return;
+  m_BobTime = std::fmod(m_BobTime + host::Time::deltaTime(), 1.0f);
+  const float rise = m_BobTime < 0.5f ? m_BobTime / 0.5f : 1.0f - (m_BobTime - 0.5f) / 0.5f;
+  glm::vec3 p = transform().localPosition();
+  p.y = m_BaseY + 0.1f * std::clamp(rise, 0.0f, 1.0f);
+  transform().set_localPosition(p);
 }
 
 void CoinController::GoUp() {

@@ -18,12 +18,15 @@ class CoinController : public host::Behaviour {
   bool stop = false;
 
   void OnEnable() override;
+  void Update() override;
   void GoUp();
 
  private:
-  host::Routine Spin();
-  host::Routine Bounce();
   host::Routine FlyUp();
+
+  // The bob runs in Update (a placement starts no routine, so it allocates nothing).
+  float m_BaseY = 0.0f;
+  float m_BobTime = 0.0f;  // seconds into the current 1 s rise and fall
 };
 
 }  // namespace Kestrane

@@ -27,12 +27,11 @@ void ObstacleContrller::OnEnable() {
     transform().set_localScale(RandomBetween(minScale, maxScale));
   currentSpeedRotation = host::Random::Range(minSpeedRotation, maxSpeedRotaion);
   isRotate = host::Random::Range(0.001f, 0.999f) <= rotationFrequency;
-  StartRoutine(CenterLater());
+  m_CenterAt = isCenter ? host::Time::time() + 0.05f : -1.0f;
 }
 
-host::Routine ObstacleContrller::CenterLater() {
-  co_await host::Seconds(0.05f);
-  if (!isCenter) co_return;
+void ObstacleContrller::Center() {
+  m_CenterAt = -1.0f;
   const RoadManager* road = RoadManager::Instance();
   const float h = road ? road->tunnelHeight : 4.0f;
   const glm::vec3 local = transform().localPosition();
@@ -40,6 +39,7 @@ host::Routine ObstacleContrller::CenterLater() {
 }
 
 void ObstacleContrller::Update() {
+  if (m_CenterAt >= 0.0f && host::Time::time() >= m_CenterAt) Center();
   if (!isRotate) return;
   const glm::vec3 step = currentSpeedRotation * dirRotation * host::Time::deltaTime();
   transform().set_rotation(transform().rotation() * host::QuaternionFromEuler(step));

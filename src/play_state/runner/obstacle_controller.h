@@ -1,7 +1,8 @@
 #pragma once
 // Kestrane::ObstacleContrller: an obstacle of the tunnel. Each time it is placed (it is switched on)
 // it may take a random rotation and scale and may start spinning; a centred obstacle moves to the
-// tunnel's mid-height 0.05 s later. It spins whatever the play state.
+// tunnel's mid-height 0.05 s later (timed in Update, so a placement starts no routine and allocates
+// nothing). It spins whatever the play state.
 
 #include <glm/vec3.hpp>
 
@@ -38,8 +39,9 @@ class ObstacleContrller : public host::Behaviour {
   void Update() override;
 
  private:
-  host::Routine CenterLater();
+  void Center();
 
+  float m_CenterAt = -1.0f;  // game time of the pending move to mid-height; negative: none
   glm::vec3 m_PlacedScale{1.0f};  // the template's scale, which every placement starts from
 };
 
