@@ -12,6 +12,7 @@
 #include "host/core/engine.h"
 #include "host/core/entity.h"
 #include "host/physics/collider.h"
+#include "host/ui/text.h"
 #include "play_state/coin_manager.h"
 #include "play_state/game_manager.h"
 #include "play_state/play_services.h"
@@ -159,7 +160,8 @@ class RunnerPilotRunExtension final : public RunExtension {
           badge && badge->activeInHierarchy() ? ", NEW BEST SCORE!" : "", share && share->activeInHierarchy() ? ", share panel open" : "");
     if (Kestrane::ShareUIController* panel = ui->shareUIController.Get(); panel && share && share->activeInHierarchy()) {
       panel->Share();
-      Print("Share: \"{}\"", m_Share.lastShared());
+      const host::Text* message = panel->messageText.Get();
+      Print("Share pressed: \"{}\"", message ? message->text : std::string());
     }
     Print("Pressing RESTART");
     ui->RestartGame();
