@@ -189,7 +189,7 @@ def screens():
                   extra=[{"type": "Animator", "states": [{"name": "Idle"}, {"name": "NewScore", "length": 0.2, "next": "Idle"}]}]),
             label("CoinsCaption", "Coins", top(-150, -18, 140, 30, 1.0), 18, gold, alignment="MiddleRight"),
             label("Coins", "0", top(-30, -18, 110, 30, 1.0), 24, gold, id="coinText", alignment="MiddleLeft")]),
-        label("Title", "DRAKEWARD RUNNER", centre(0, 170, 900, 90), 58, (1, 0.75, 0.3, 1), id="title"),
+        label("Title", "DRAKEWARD RUNNER", centre(0, 170, 640, 80), 46, (1, 0.75, 0.3, 1), id="title"),
         button("Play", "PLAY", centre(0, 40, 260, 80), [call("ui", "StartGame")], (0.2, 0.62, 0.28, 1), 36, id="playBtn"),
         panel("GameOver", centre(0, 60, 520, 250), (0.06, 0.05, 0.1, 0.85), id="restartBtn", children=[
             label("Caption", "GAME OVER", top(0, -20, 480, 60), 46, (1, 0.4, 0.3, 1)),
@@ -197,10 +197,10 @@ def screens():
             label("Best", "0", top(70, -92, 160, 40), 30, gold, id="bestScoreText"),
             label("NewBest", "NEW BEST SCORE!", top(0, -132, 420, 34), 26, (0.4, 1, 0.5, 1), id="newBestScore"),
             button("Restart", "RESTART", bottom(0, 20, 240, 64), [call("ui", "RestartGame")], (0.2, 0.62, 0.28, 1), 30)]),
-        group("MenuButtons", ((0.5, 0), (0.5, 0), (0.5, 0), (0, 30), (760, 70)), id="menuButtons", children=[
-            button("Settings", "Settings", centre(-255, 0, 230, 60), [call("ui", "ShowSettingsUI")], (0.35, 0.35, 0.48, 1)),
-            button("Share", "Share", centre(0, 0, 230, 60), [call("ui", "ShowShareUI")], (0.35, 0.35, 0.48, 1), id="shareBtn"),
-            button("Characters", "Characters", centre(255, 0, 230, 60), [call("ui", "ShowCharacterSelectionScene")],
+        group("MenuButtons", ((0.5, 0), (0.5, 0), (0.5, 0), (0, 30), (620, 70)), id="menuButtons", children=[
+            button("Settings", "Settings", centre(-205, 0, 190, 60), [call("ui", "ShowSettingsUI")], (0.35, 0.35, 0.48, 1)),
+            button("Share", "Share", centre(0, 0, 190, 60), [call("ui", "ShowShareUI")], (0.35, 0.35, 0.48, 1), id="shareBtn"),
+            button("Characters", "Characters", centre(205, 0, 190, 60), [call("ui", "ShowCharacterSelectionScene")],
                    (0.35, 0.35, 0.48, 1), id="characterBtn")]),
         button("DailyReward", "GRAB YOUR REWARD!", centre(0, -60, 420, 56), [call("ui", "GrabDailyReward")],
                (0.75, 0.55, 0.1, 1), 22, id="dailyRewardBtn", text_id="dailyRewardText",
@@ -241,12 +241,12 @@ def screens():
              button("Close", "Collect", bottom(0, 40, 220, 60), [call("ui", "HideRewardUI")], (0.2, 0.62, 0.28, 1))]},
     ])
     picker = group("CharacterSelection", FULL, id="characterSelectionUI", active=False, children=[
-        panel("Panel", centre(0, -140, 620, 250), (0.06, 0.05, 0.1, 0.88), children=[
+        panel("Panel", centre(0, -140, 620, 300), (0.06, 0.05, 0.1, 0.88), children=[
             label("Caption", "CHOOSE YOUR DRAGON", top(0, -14, 560, 44), 30),
-            {"name": "Swatch", "components": [rect(*centre(0, 30, 60, 60)),
+            {"name": "Swatch", "components": [rect(*centre(0, 40, 60, 60)),
                                               {"type": "Image", "sprite": "Circle", "id": "swatch"}]},
-            label("Name", "", centre(0, -22, 400, 40), 30, id="charName"),
-            label("Price", "", centre(0, -58, 400, 30), 22, (1, 0.82, 0.25, 1), id="charPrice"),
+            label("Name", "", centre(0, -16, 400, 40), 30, id="charName"),
+            label("Price", "", centre(0, -50, 400, 30), 22, (1, 0.82, 0.25, 1), id="charPrice"),
             button("Previous", "<", centre(-250, 10, 70, 70), [call("picker", "Previous")], (0.35, 0.35, 0.48, 1), 36),
             button("Next", ">", centre(250, 10, 70, 70), [call("picker", "Next")], (0.35, 0.35, 0.48, 1), 36),
             button("Select", "Select", bottom(-110, 14, 200, 52), [call("picker", "SelectCurrent")], (0.2, 0.62, 0.28, 1)),
