@@ -7,7 +7,10 @@
 
 #include "host/physics/box_collider.h"
 #include "host/physics/collision.h"
+#include "host/ui/text.h"
+#include "play_state/character_manager.h"
 #include "play_state/coin_manager.h"
+#include "play_state/runner/character_scroller.h"
 #include "play_state/runner/input_manager.h"
 #include "play_state/runner/part_of_road_manager.h"
 #include "play_state/runner/plane_controller.h"
@@ -246,6 +249,45 @@ TEST_F(CharacterTest, ACoinPaysOnceWhateverTouchesIt) {
   player.OnTriggerEnter(speedUp);
   player.OnTriggerEnter(speedUp);
   EXPECT_EQ(player.countItemSpeedUpTo, 1);
+}
+
+TEST_F(CharacterTest, ThePickerSellsALockedCharacterOnceAndCreatesTheChosenOne) {
+  Kestrane::GameManager& manager = Manager();
+  auto& wallet = engine->CreateEntity("Coins").AddComponent<Kestrane::CoinManager>();
+  host::Entity& charactersEntity = engine->CreateEntity("Characters");
+  charactersEntity.SetActive(false);
+  auto& characters = charactersEntity.AddComponent<Kestrane::CharacterManager>();
+  for (const char* path : {"templates/runner/ember.json", "templates/runner/frost.json"})
+    characters.characters.emplace_back(&host::ContentStore::Current().LoadTemplate(path));
+  charactersEntity.SetActive(true);
+  host::Entity& pickerEntity = engine->CreateEntity("Picker");
+  auto& price = engine->CreateEntity("Price", &pickerEntity.transform()).AddComponent<host::Text>();
+  auto& picker = pickerEntity.AddComponent<Kestrane::CharacterScroller>();
+  picker.priceText = &price;
+  std::vector<int> changes;
+  const host::EventToken token = Kestrane::CharacterScroller::ChangeCharacter.Subscribe([&](int i) { changes.push_back(i); });
+  Step(2);
+  ASSERT_TRUE(manager.playerController) << "the stored character is created before play";
+  EXPECT_EQ(manager.playerController.Get()->entity().name(), "Ember");
+
+  picker.Next();  // Frost, 25 coins
+  EXPECT_EQ(price.text, "25 coins");
+  wallet.AddCoins(20);
+  EXPECT_FALSE(picker.SelectCurrent());
+  EXPECT_EQ(price.text, "Not enough coins");
+  EXPECT_EQ(wallet.Coins(), 20);
+  wallet.AddCoins(10);
+  EXPECT_TRUE(picker.SelectCurrent());
+  EXPECT_EQ(wallet.Coins(), 5);
+  EXPECT_EQ(characters.CurrentCharacterIndex(), 1);
+  EXPECT_EQ(changes, std::vector<int>{1});
+  Step(2);
+  EXPECT_EQ(manager.playerController.Get()->entity().name(), "Frost");
+  picker.Previous();
+  picker.Next();
+  EXPECT_TRUE(picker.SelectCurrent()) << "bought once, free after";
+  EXPECT_EQ(wallet.Coins(), 5);
+  Kestrane::CharacterScroller::ChangeCharacter.Unsubscribe(token);
 }
 
 }  // namespace
