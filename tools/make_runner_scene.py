@@ -305,6 +305,9 @@ def runner_scene():
         {"name": "RoadManager", "components": [{"type": "_Kestrane.RoadManager",
                                                 "partOfRoad": {"template": "templates/runner/segment.json"},
                                                 "lenghtRoad": 12, "tunnelWidth": TUNNEL_W, "tunnelHeight": TUNNEL_H}]},
+        # A fog tint per run, each close to the tunnel's night sky.
+        {"name": "ColorManager", "components": [{"type": "_Kestrane.ColorManager", "listColor": [
+            [0.05, 0.04, 0.1], [0.09, 0.03, 0.08], [0.03, 0.06, 0.1], [0.08, 0.05, 0.03]]}]},
         {"name": "Input", "components": [{"type": "_Kestrane.InputManager", "sensitivityX": 40, "sensitivityY": 40},
                                          {"type": "_Kestrane.SwipeManager", "minSwipeLength": 200}]},
         {"name": "CrashEffect", "tag": "ParticleSystem",

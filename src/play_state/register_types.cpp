@@ -17,6 +17,7 @@
 #include "play_state/runner/character.h"
 #include "play_state/runner/character_scroller.h"
 #include "play_state/runner/coin_controller.h"
+#include "play_state/runner/color_manager.h"
 #include "play_state/runner/input_manager.h"
 #include "play_state/runner/obstacle_controller.h"
 #include "play_state/runner/part_of_road_manager.h"
@@ -25,6 +26,8 @@
 #include "play_state/runner/road_manager.h"
 #include "play_state/runner/rotate_player.h"
 #include "play_state/runner/set_shader_for_part_road.h"
+#include "play_state/runner/simple_movers.h"
+#include "play_state/runner/swipe_dir_manager.h"
 #include "play_state/runner/swipe_manager.h"
 #include "play_state/score_manager.h"
 #include "play_state/share_ui_controller.h"
@@ -64,6 +67,10 @@ void RegisterPlayStateTypes(host::TypeRegistry& registry) {
     CameraController::Register(r);
     CoinController::Register(r);
     SwipeManager::Register(r);
+    ColorManager::Register(r);
+    SwipeDirManager::Register(r);
+    TargetController::Register(r);
+    MoveBySwipeDirManager::Register(r);
   });
 }
 

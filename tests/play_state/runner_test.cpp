@@ -16,6 +16,7 @@
 #include "play_state/runner/plane_controller.h"
 #include "play_state/runner/player_controller.h"
 #include "play_state/runner/road_manager.h"
+#include "play_state/runner/swipe_manager.h"
 #include "play_state/score_manager.h"
 #include "play_state/runner_fixture.h"
 
@@ -289,5 +290,33 @@ TEST_F(CharacterTest, ThePickerSellsALockedCharacterOnceAndCreatesTheChosenOne) 
   EXPECT_EQ(wallet.Coins(), 5);
   Kestrane::CharacterScroller::ChangeCharacter.Unsubscribe(token);
 }
+
+struct SwipeCase {
+  std::string_view name;
+  glm::vec2 swipe;
+  Kestrane::Swipes expected;
+};
+
+class Swipe : public play_state_testing::RunnerTest, public ::testing::WithParamInterface<SwipeCase> {};
+
+TEST_P(Swipe, ReadsTheDirectionOfALongEnoughDrag) {
+  auto& swipes = engine->CreateEntity("Swipes").AddComponent<Kestrane::SwipeManager>();
+  swipes.Detect(true, true, false, {500, 500});
+  swipes.Detect(false, true, false, glm::vec2(500, 500) + GetParam().swipe);
+  EXPECT_EQ(swipes.direction, GetParam().expected);
+  swipes.Detect(false, false, true, glm::vec2(500, 500) + GetParam().swipe);
+  EXPECT_EQ(swipes.direction, Kestrane::Swipes::None);
+}
+
+using Kestrane::Swipes;
+INSTANTIATE_TEST_SUITE_P(Table, Swipe,
+                         ::testing::Values(SwipeCase{"TooShort", {150, 0}, Swipes::None},
+                                           SwipeCase{"Right", {300, 10}, Swipes::Right},
+                                           SwipeCase{"Left", {-300, 10}, Swipes::Left},
+                                           SwipeCase{"Up", {0, 300}, Swipes::Up},
+                                           SwipeCase{"Down", {5, -300}, Swipes::Down},
+                                           SwipeCase{"TopRight", {250, 250}, Swipes::TopRight},
+                                           SwipeCase{"BottomLeft", {-250, -250}, Swipes::BottomLeft}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
