@@ -274,8 +274,8 @@ def runner_scene():
     sky = (0.05, 0.04, 0.1)
     sound = lambda clip: {"clip": clip}
     entities = [
-        {"name": "Main Camera", "tag": "MainCamera", "transform": transform((0, 0.9, -4.5), rotation=(6, 0, 0)),
-         "components": [{"type": "Camera", "fieldOfView": 65, "farClipPlane": 140, "backgroundColor": list(sky)},
+        {"name": "Main Camera", "tag": "MainCamera", "transform": transform((0, 1.0, -5.0), rotation=(6, 0, 0)),
+         "components": [{"type": "Camera", "fieldOfView": 68, "farClipPlane": 140, "backgroundColor": list(sky)},
                         {"type": "_Kestrane.CameraController", "smoothTime": 0.05},
                         {"type": "AudioListener"}]},
         {"name": "Sun", "transform": transform(rotation=(40, 20, 0)),
