@@ -73,7 +73,7 @@ class RunnerPilotRunExtension final : public RunExtension {
         m_PressedPlay = true;
       }
     }
-    if (manager->gameState() == GameState::Playing) Steer(*manager, now);
+    if (manager->gameState() == GameState::Playing) Steer(now);
     if (m_GameOverAt && !m_PressedRestart && now >= *m_GameOverAt + k_PressRestartAfter) PressRestart(engine);
   }
 
@@ -168,7 +168,7 @@ class RunnerPilotRunExtension final : public RunExtension {
   }
 
   // Steers towards the clearest lane in front (or, past the dodging time, into the next obstacle).
-  void Steer(const GameManager& manager, double now) {
+  void Steer(double now) {
     Kestrane::PlayerController* player = Character();
     Kestrane::InputManager* input = Kestrane::InputManager::Instance();
     const Kestrane::RoadManager* road = Kestrane::RoadManager::Instance();
@@ -212,7 +212,6 @@ class RunnerPilotRunExtension final : public RunExtension {
       }
     }
     input->touchX = std::clamp((bestLane - at.x) * 2.5f, -1.0f, 1.0f);
-    (void)manager;
   }
 
   CLI::Option* m_Autopilot = nullptr;

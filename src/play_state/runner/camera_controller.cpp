@@ -51,8 +51,8 @@ host::Routine CameraController::WaitForCharacter() {
   co_await host::EndOfFrame();
   for (;;) {
     const GameManager* manager = GameManager::Instance();
-    if (const host::Behaviour* character = manager ? manager->playerController.Get() : nullptr) {
-      playerTransform = &const_cast<host::Behaviour*>(character)->transform();
+    if (host::Behaviour* character = manager ? manager->playerController.Get() : nullptr) {
+      playerTransform = &character->transform();
       originalDistance = transform().position() - character->transform().position();
       co_return;
     }
