@@ -11,12 +11,14 @@
 
 #include "host/core/engine.h"
 #include "host/core/entity.h"
+#include "host/physics/box_collider.h"
 #include "host/physics/collider.h"
 #include "host/ui/text.h"
 #include "play_state/coin_manager.h"
 #include "play_state/game_manager.h"
 #include "play_state/play_services.h"
 #include "play_state/runner/input_manager.h"
+#include "play_state/runner/obstacle_controller.h"
 #include "play_state/runner/part_of_road_manager.h"
 #include "play_state/runner/plane_controller.h"
 #include "play_state/runner/player_controller.h"
@@ -175,6 +177,9 @@ class RunnerPilotRunExtension final : public RunExtension {
     if (!player || !input || !road || player->crashed()) return;
     const glm::vec3 at = player->transform().position();
     const float half = std::max(0.0f, road->tunnelWidth / 2 - player->sizeX / 2);
+    // What can hit: the character's collider, not its model's size.
+    const host::Collider* body = player->entity().GetComponent<host::Collider>();
+    const glm::vec3 reach = body ? body->bounds().extents : glm::vec3(player->sizeX / 2, player->sizeY / 2, 0.5f);
     const bool ram = m_RunStartedAt && now - *m_RunStartedAt > m_DodgeSeconds && !m_PressedRestart;
     if (ram && !m_Ramming) {
       m_Ramming = true;
@@ -194,14 +199,22 @@ class RunnerPilotRunExtension final : public RunExtension {
         if (ahead < -1.0f || ahead > k_LookAhead) continue;
         const host::Collider* collider = item->GetComponent<host::Collider>();
         if (!collider) continue;
-        const host::Bounds bounds = collider->bounds();
+        host::Bounds bounds = collider->bounds();
+        const auto* spinner = item->GetComponent<Kestrane::ObstacleContrller>();
+        const auto* box = dynamic_cast<const host::BoxCollider*>(collider);
+        if (spinner && spinner->isRotate && box) {
+          // A spinning obstacle sweeps a disc as wide as its box's diagonal: keep clear of all of it.
+          const glm::vec3 size = box->size() * item->transform().lossyScale();
+          const float sweep = 0.5f * glm::length(glm::vec2(size));
+          bounds.extents = glm::vec3(sweep, sweep, bounds.extents.z);
+        }
         const float weight = 1.0f + (k_LookAhead - std::max(ahead, 0.0f));
         if (item->CompareTag("Enemy")) {
-          const bool blocksHeight = std::abs(bounds.center.y - at.y) < bounds.extents.y + player->sizeY / 2;
+          const bool blocksHeight = std::abs(bounds.center.y - at.y) < bounds.extents.y + reach.y;
           if (!blocksHeight) continue;
-          const float gap = std::abs(lane - bounds.center.x) - bounds.extents.x - player->sizeX / 2 - k_Clearance;
+          const float gap = std::abs(lane - bounds.center.x) - bounds.extents.x - reach.x - k_Clearance;
           if (ram) cost += std::abs(lane - bounds.center.x) * weight;
-          else if (gap < 0.0f) cost += 100.0f * weight;
+          else if (gap < 0.0f) cost += 100.0f * weight * (1.0f - gap);  // the least overlap when all are blocked
         } else if (!ram && std::abs(bounds.center.y - at.y) < 0.6f) {
           cost -= std::max(0.0f, 1.0f - std::abs(lane - bounds.center.x)) * 2.0f;
         }
