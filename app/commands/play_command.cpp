@@ -6,12 +6,15 @@
 #include <algorithm>
 
 #include "client/game_client.h"
+#include "client/platform/clipboard.h"
 #include "commands/commands.h"
 #include "commands/run_log.h"
 #include "host/content/content_store.h"
 #include "host/content/scene_manager.h"
 #include "host/core/engine.h"
+#include "host/core/log.h"
 #include "host/platform/application.h"
+#include "play_state/play_services.h"
 #include "register_all_types.h"
 
 namespace drakeward {
@@ -24,6 +27,33 @@ std::string DefaultScene() {
     if (host::Content::SceneExists(name)) return name;
   return "Sample";
 }
+
+// The desktop's share service: the shared line goes to the clipboard, and the panel says so.
+class ClipboardShareService final : public Kestrane::ShareService {
+ public:
+  bool sharingDisabled() const override { return false; }
+  std::string Share(std::string_view text) override {
+    std::string error;
+    if (client::CopyToClipboard(std::string(text), &error)) {
+      host::Log::Info("[UI] Copied to the clipboard: {}", text);
+      return "Link copied to the clipboard";
+    }
+    host::Log::Warning("[UI] The clipboard refused the link: {}", error);
+    return "Could not copy the link";
+  }
+};
+
+// Installs the clipboard as the share service while the window is open.
+class ShareThroughClipboard {
+ public:
+  ShareThroughClipboard() { Kestrane::PlayServices::set_share(&m_Service); }
+  ~ShareThroughClipboard() {
+    if (Kestrane::PlayServices::share() == &m_Service) Kestrane::PlayServices::set_share(nullptr);
+  }
+
+ private:
+  ClipboardShareService m_Service;
+};
 
 }  // namespace
 
@@ -38,6 +68,7 @@ int RunPlay(const PlayOptions& options, RunExtensions& extensions) {
                              .screenshot = options.screenshot,
                              .contentDirectory = host::Content::root().string(),
                              .inspector = options.inspector});
+    const ShareThroughClipboard share;
     host::Engine engine;
     const RunLog log;  // the features' reports, stamped with the game time as in `run`
     for (auto& extension : extensions) extension->BeforeSceneLoad();

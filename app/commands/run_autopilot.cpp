@@ -23,6 +23,7 @@
 #include "host/ui/canvas.h"
 #include "host/ui/text.h"
 #include "play_state/game_manager.h"
+#include "play_state/runner/road_manager.h"
 
 namespace drakeward {
 
@@ -53,6 +54,11 @@ class AutopilotRunExtension final : public RunExtension {
 
   void SceneLoaded(host::Engine& engine) override {
     if (!m_Fly && !m_Idle) return;
+    if (Kestrane::RoadManager::Instance()) {
+      // A runner track: the runner pilot (run_runner_pilot.h) plays this scene.
+      m_Fly = m_Idle = false;
+      return;
+    }
     m_Engine = &engine;
     m_Pilot = std::make_unique<DragonAutopilot>(m_Idle ? DragonAutopilot::Mode::Idle : DragonAutopilot::Mode::Fly);
     if (!m_Pilot->Attach(engine)) {

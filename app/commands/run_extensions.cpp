@@ -3,6 +3,7 @@
 #include "commands/run_extension.h"
 #include "commands/run_game_ui.h"
 #include "commands/run_nav_dump.h"
+#include "commands/run_runner_pilot.h"
 #include "commands/run_script.h"
 #include "commands/run_seed.h"
 #include "commands/run_tower_defense.h"
@@ -23,6 +24,7 @@ RunExtensions MakeRunExtensions() {
   extensions.push_back(MakeTutorialRunExtension());
   extensions.push_back(MakeAutopilotRunExtension());
   extensions.push_back(MakeAdsRunExtension());
+  extensions.push_back(MakeRunnerPilotRunExtension());  // after the autopilot: it reads its flag
   return extensions;
 }
 

@@ -108,4 +108,23 @@ TEST_F(RunCommandTest, ProgramOptionsAreTakenAfterTheSubcommandAndListedInItsHel
   EXPECT_THAT(run.out, ::testing::HasSubstr("--data-dir"));
 }
 
+TEST_F(RunCommandTest, TheRunnerPilotPlaysFromTheStartScreenToGameOverAndARestartKeepingTheBestScore) {
+  Result first = Drakeward("run --scene Runner --autopilot --runner-dodge 6 --seed 3");
+  ASSERT_EQ(first.status, 0) << first.out;
+  EXPECT_THAT(first.out, ::testing::HasSubstr("Start screen: pressing PLAY"));
+  EXPECT_THAT(first.out, ::testing::HasSubstr("Play state: Prepare -> Playing"));
+  EXPECT_THAT(first.out, ::testing::HasSubstr("Play state: Playing -> GameOver"));
+  EXPECT_THAT(first.out, ::testing::HasSubstr("NEW BEST SCORE!"));
+  EXPECT_THAT(first.out, ::testing::HasSubstr("Restarted run playing, score 0"));
+  EXPECT_THAT(first.out, ::testing::HasSubstr("Runner pilot: 1 crash(es), 1 game over(s), restart played"));
+  const int firstScore = LastNumberAfter(first.out, "Game over screen shown: score ");
+  EXPECT_GT(firstScore, 20) << "the pilot dodges for 6 s before it crashes";
+
+  // A second session on the same data keeps the best score.
+  Result second = Drakeward("run --scene Runner --autopilot --runner-dodge 1 --seed 3");
+  ASSERT_EQ(second.status, 0) << second.out;
+  EXPECT_EQ(LastNumberAfter(second.out, "best score "), firstScore);
+  EXPECT_THAT(second.out, ::testing::Not(::testing::HasSubstr("NEW BEST SCORE!")));
+}
+
 }  // namespace

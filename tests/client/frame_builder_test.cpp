@@ -7,6 +7,8 @@
 
 #include "client/scene/frame_builder.h"
 #include "host/render/camera.h"
+#include "host/render/material.h"
+#include "host/render/mesh_renderer.h"
 #include "host/render/particle_system.h"
 #include "host/render/register_render_types.h"
 #include "support/engine_fixture.h"
@@ -60,5 +62,21 @@ INSTANTIATE_TEST_SUITE_P(
         ParticleScaleCase{"UnevenTakesTheMean", {1, 1, 1}, {1, 2, 3}, 2.0f, host::ParticleSimulationSpace::Local},
         ParticleScaleCase{"WorldSpace", {1, 1, 1}, {0.5f, 0.5f, 0.5f}, 0.5f, host::ParticleSimulationSpace::World}),
     [](const auto& info) { return info.param.name; });
+
+// A track's "_OffSetV" bends the whole scene (its obstacles stay on the bent floor); none: straight.
+TEST_F(FrameBuilderTest, TheBendComesFromTheTracksOffsetVector) {
+  host::MeshRenderer& plain = engine->CreateEntity("Plain").AddComponent<host::MeshRenderer>();
+  client::FrameBuilder builder;
+  client::RenderFrame frame;
+  builder.Build(*engine, frame);
+  EXPECT_EQ(frame.lighting.bend, glm::vec2(0.0f));
+
+  host::MeshRenderer& wall = engine->CreateEntity("Wall").AddComponent<host::MeshRenderer>();
+  wall.material().SetVector("_OffSetV", {-12.5f, 5.0f, 0.0f, 0.0f});
+  plain.material().set_color(host::Color::white());
+  frame = client::RenderFrame();
+  builder.Build(*engine, frame);
+  EXPECT_EQ(frame.lighting.bend, glm::vec2(-12.5f, 5.0f));
+}
 
 }  // namespace

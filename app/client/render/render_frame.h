@@ -41,6 +41,11 @@ struct Lighting {
   float fogStart = 60.0f;  // metres from the camera
   float fogEnd = 220.0f;
   float groundHeight = 0.0f;  // where contact shadows fall
+  // The scene's bend (a material's "_OffSetV" x and y, as the runner's tunnel drives it): every mesh
+  // vertex moves sideways and up by bend × (its horizontal distance from the camera)² × bendScale,
+  // so a straight track curves away ahead and what stands on it follows. Zero: nothing bends.
+  glm::vec2 bend{0.0f};
+  float bendScale = 0.0001f;  // per square metre
 };
 
 struct MeshInstance {

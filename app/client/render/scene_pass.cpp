@@ -314,6 +314,7 @@ void ScenePass::DrawMeshes(const RenderFrame& frame, const CameraView& camera, b
   SetVec3(program, "uFogColour", light.skyHorizon);
   glUniform2f(glGetUniformLocation(program, "uFogRange"), light.fogStart, light.fogEnd);
   SetFloat(program, "uGroundHeight", light.groundHeight);
+  glUniform2f(glGetUniformLocation(program, "uBend"), light.bend.x * light.bendScale, light.bend.y * light.bendScale);
   for (GpuMesh& mesh : m_Meshes) {
     const std::vector<InstanceData>& instances = transparent ? mesh.transparent : mesh.opaque;
     if (instances.empty()) continue;

@@ -49,12 +49,16 @@ layout(location = 4) in vec4 iModel2;
 layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColour;
 uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec2 uBend;  // bend × bendScale (render_frame.h); zero leaves the mesh straight
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColour;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
+    vec2 away = world.xz - uCameraPosition.xz;
+    world.xy += uBend * dot(away, away);
     vWorld = world.xyz;
     // Model matrices are translate-rotate-scale (no shear), so dividing by each axis' squared scale
     // gives the inverse-transpose normal without inverting a matrix per vertex.

@@ -103,6 +103,11 @@ FrameView FrameBuilder::ViewOf(const host::Camera& camera, const RenderFrame& fr
   return view;
 }
 
+namespace {
+// The material vector a bending track drives (its x bends sideways, its y up and down).
+constexpr std::string_view k_BendProperty = "_OffSetV";
+}  // namespace
+
 void FrameBuilder::AddMeshes(host::RenderWorld& world, int cullingMask, RenderFrame& frame) {
   for (const host::MeshRenderer* renderer : world.meshRenderers()) {
     if (!OnShownLayer(*renderer, cullingMask)) continue;
@@ -110,6 +115,10 @@ void FrameBuilder::AddMeshes(host::RenderWorld& world, int cullingMask, RenderFr
     const host::Material* material = renderer->drawnMaterial();
     glm::vec4 colour = Rgba(renderer->drawnColor());
     if (material == nullptr || !material->transparent()) colour.a = 1.0f;
+    if (material != nullptr && material->HasProperty(k_BendProperty)) {
+      const glm::vec4 bend = material->GetVector(k_BendProperty);
+      if (bend.x != 0.0f || bend.y != 0.0f) frame.lighting.bend = glm::vec2(bend);
+    }
     const auto mesh = static_cast<MeshKind>(renderer->mesh);
     frame.meshes.push_back({.mesh = mesh, .model = model, .colour = colour, .castsShadow = renderer->castShadows});
     if (mesh == MeshKind::Plane) {
