@@ -188,7 +188,10 @@ def screens():
             label("Score", "0", top(0, -12, 300, 64), 52, id="scoreText",
                   extra=[{"type": "Animator", "states": [{"name": "Idle"}, {"name": "NewScore", "length": 0.2, "next": "Idle"}]}]),
             label("CoinsCaption", "Coins", top(-150, -18, 140, 30, 1.0), 18, gold, alignment="MiddleRight"),
-            label("Coins", "0", top(-30, -18, 110, 30, 1.0), 24, gold, id="coinText", alignment="MiddleLeft")]),
+            label("Coins", "0", top(-30, -18, 110, 30, 1.0), 24, gold, id="coinText", alignment="MiddleLeft"),
+            # Back to the main menu, from which runner mode is reached.
+            button("Menu", "Menu", top(20, -16, 120, 52, 0.0), [call("toMenu", "LoadScene")], (0.35, 0.35, 0.48, 1),
+                   22, extra=[{"type": "TowerDefense.UI.SceneLoader", "id": "toMenu", "sceneToLoadName": "MainMenu"}])]),
         label("Title", "DRAKEWARD RUNNER", centre(0, 170, 640, 80), 46, (1, 0.75, 0.3, 1), id="title"),
         button("Play", "PLAY", centre(0, 40, 260, 80), [call("ui", "StartGame")], (0.2, 0.62, 0.28, 1), 36, id="playBtn"),
         panel("GameOver", centre(0, 60, 520, 250), (0.06, 0.05, 0.1, 0.85), id="restartBtn", children=[

@@ -312,7 +312,8 @@ def main_menu_scene():
         column("Buttons", [
             button("Story", "STORY", "OpenStoryMode", color=ACCENT, size=(440, 90)),
             button("Hunting", "HUNTING", "ShowHuntingLevels", size=(440, 90)),
-            button("LevelSelect", "LEVEL SELECT", "ShowLevelSelectMenu", size=(440, 90))]),
+            button("LevelSelect", "LEVEL SELECT", "ShowLevelSelectMenu", size=(440, 90)),
+            button("Runner", "RUNNER", "LoadScene", target="toRunner", size=(440, 90))]),
     ], title="CHOOSE A MODE")
     pages = [
         start, main, mode,
@@ -332,7 +333,8 @@ def main_menu_scene():
               "playerSelection": {"ref": "dragons"}, "ShopSelectMenu": {"ref": "shop"},
               "ModeSelectMenu": {"ref": "mode"}, "spinWheelMenu": {"ref": "wheel"},
               "huntingLevelsScreen": {"ref": "hunting"}, "modelWindow": {"ref": "modal"}}
-    root = menu_root(pages, fields)
+    extra = [{"type": "TowerDefense.UI.SceneLoader", "id": "toRunner", "sceneToLoadName": "Runner"}]
+    root = menu_root(pages, fields, extra)
     root["children"][0]["id"] = "menuBackground"  # hidden while the roster's 3D stage shows
     root["children"][1]["id"] = "menuGlow"
     return {"entities": persistent_managers() + [EVENT_SYSTEM, preview_stage(False), root, modal_window()]}
