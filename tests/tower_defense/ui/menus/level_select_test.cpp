@@ -96,7 +96,7 @@ TEST_F(LevelSelect, PickingALevelStoresItsNumberAndLoadsItsScene) {
   EXPECT_TRUE(log.Contains("[UI] LevelNumber = 2"));
   EXPECT_EQ(Game().GetLevelForCurrentId(), 3);
   EXPECT_EQ(CurrentPage(), "Loading");
-  EXPECT_TRUE(log.Contains("[UI] Loading TD_Sample: 0"));
+  EXPECT_TRUE(log.Contains("[UI] Loading Level3: 0"));
 }
 
 TEST_F(LevelSelect, ALockedLevelPlaysTheLockedSoundAndLoadsNothing) {

@@ -1,10 +1,11 @@
 // Whole runs headless, clicked as a player clicks: the start page, the story levels, a level, its
 // end screen, and back to the main menu, where the level select shows the stars just earned and the
 // next level open. The first dragon level is flown by the autopilot; the tower-defence level (story
-// level 3, after two dragon levels won earlier) is held with two towers and a click on start-wave.
+// level 3, after two dragon levels won earlier) is held with five towers and a click on start-wave.
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "host/content/instantiate.h"
@@ -73,16 +74,17 @@ TEST_F(MenuEndToEnd, FromTheStartPageThroughTheTowerDefenceLevelAndBack) {
   ASSERT_TRUE(StepUntilScene("StoryMode"));
   EXPECT_EQ(LitStars("Menu/Levels/List/Level2"), 2);
   Click("Menu/Levels/List/Level3");
-  ASSERT_TRUE(StepUntilScene("TD_Sample"));
+  ASSERT_TRUE(StepUntilScene("Level3"));
   EXPECT_EQ(host::PlayerPrefs::GetInt("LevelNumber", -1), 2);
 
   LevelManager* level = LevelManager::instance();
   ASSERT_NE(level, nullptr);
-  PlaceTower("Laser", 3, 5);
-  PlaceTower("Frost", -3, 3);
+  // Cinder Keep's winning layout: five lasers where its three roads meet.
+  for (const auto& [x, z] : {std::pair{7, -3}, {10, -3}, {7, 3}, {10, 3}, {13, 4}})
+    PlaceTower("Laser", static_cast<float>(x), static_cast<float>(z));
   ASSERT_TRUE(StepUntil([&] { return level->levelState() == LevelState::Building; }, 10.0f));
   Click("Canvas/StartWave");
-  ASSERT_TRUE(StepUntil([&] { return level->isGameOver(); }, 120.0f));
+  ASSERT_TRUE(StepUntil([&] { return level->isGameOver(); }, 240.0f));
   ASSERT_EQ(level->levelState(), LevelState::Win);
   const int stars = Game().GetStarsForLevel("3");
   EXPECT_GE(stars, 1);
