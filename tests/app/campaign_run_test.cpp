@@ -111,9 +111,10 @@ TEST(CampaignNextLevel, CinderKeepWonLeadsToTheFourthStoryLevel) {
   pclose(pipe);
   EXPECT_THAT(out, ::testing::HasSubstr("Outcome: level won"));
   EXPECT_THAT(out, ::testing::HasSubstr("hits \"EndScreen/Panel/Buttons/NextLevel/Button\"")) << out;
-  // Cinder Keep's towers went with their scene; the dragon level's HUD is the one on screen.
+  // Cinder Keep's towers went with their scene; the dragon level is on screen, and on a first play
+  // (a fresh data directory) it opens on its controls tutorial.
   EXPECT_THAT(out, ::testing::HasSubstr("(gone)"));
-  EXPECT_THAT(out, ::testing::HasSubstr("Canvas/HUD/Fly/Label"));
+  EXPECT_THAT(out, ::testing::HasSubstr("Canvas/Tutorial/Popup/Message"));
   std::ifstream prefs(dataDir / "prefs.json");
   const std::string text((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
   EXPECT_THAT(text, ::testing::ContainsRegex(R"("LevelNumber": 3)")) << text;
