@@ -79,6 +79,13 @@ def gold_readout(id):
                                                             "horizontalOverflow": "Overflow", "id": id}]}]}
 
 
+def page_clips():
+    """Every page fades and slides in with the shared clip (on unscaled time) when it is shown."""
+    return [{"type": "CanvasGroup"},
+            {"type": "Animation", "playAutomatically": False, "clips": [
+                {"name": "Show", "data": {"asset": "assets/animation/page_show.json"}}]}]
+
+
 def page(name, type_, page_id, fields=None, children=None, title=None):
     component = {"type": type_, "id": page_id, "canvas": {"ref": page_id + "Canvas"}}
     component.update(fields or {})
@@ -86,8 +93,8 @@ def page(name, type_, page_id, fields=None, children=None, title=None):
     if title:
         kids.append(text("Title", title, 48, pos=(0, -128), box=(680, 70), bold=True, anchor=(0.5, 1), color=WHITE))
     kids.extend(children or [])
-    return {"name": name, "components": [stretch(), {"type": "Canvas", "id": page_id + "Canvas", "enabled": False},
-                                         component], "children": kids}
+    return {"name": name, "components": [stretch(), {"type": "Canvas", "id": page_id + "Canvas", "enabled": False}]
+            + page_clips() + [component], "children": kids}
 
 
 def column(name, items, spacing=18, pos=(0, -20), width=440):

@@ -77,6 +77,7 @@ TEST_P(MenuRender, ThePageShowsItsKeyWidget) {
   client::SceneView::SetScreenSize(screen.width, screen.height);
   Open("MainMenu");
   (engine->Find("Menu")->GetComponent<TowerDefenseMainMenu>()->*page.open)();
+  for (int frame = 0; frame < 30; ++frame) engine->Step(k_Frame);  // the page's show clip ends
   Draw(screen.width, screen.height);  // the layout settles in the first frame
   const client::Image image = Draw(screen.width, screen.height);
   const std::optional<glm::vec2> at = host::MakeWidgetResolver(*engine)(page.widget);
