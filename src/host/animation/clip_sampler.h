@@ -3,7 +3,7 @@
 // curve's target under the playing entity once (when a clip starts); Sample then writes the values at
 // a time with no lookups and no allocation, so hundreds of playing clips cost little per frame.
 // A target destroyed since Bind is skipped; a path that names nothing, or an entity without the
-// component a property needs, is logged once at Bind.
+// component a property needs, is logged by Bind (when the clip starts).
 
 #include <cstdint>
 #include <vector>
