@@ -245,8 +245,16 @@ void Animation::FireEvent(const AnimationClip& firedClip, const AnimationEvent& 
     if (!event.stringParameter.empty()) argument = event.stringParameter;
     else if (event.floatParameter != 0.0f) argument = event.floatParameter;
     else argument = event.intParameter;
-    DispatchGuarded(component, "animation event", [&] {
-      method->invoke(self, method->parameterCount == 0 ? std::span<const Value>() : std::span<const Value>(&argument, 1));
+    // One captured reference keeps the callable inside std::function's own storage: firing an
+    // event allocates nothing.
+    const struct {
+      const MethodInfo* method;
+      void* self;
+      const Value* argument;
+    } call{method, self, &argument};
+    DispatchGuarded(component, "animation event", [&call] {
+      call.method->invoke(call.self, call.method->parameterCount == 0 ? std::span<const Value>()
+                                                                      : std::span<const Value>(call.argument, 1));
     });
   }
   if (received) return;
