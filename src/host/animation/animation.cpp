@@ -25,15 +25,15 @@ const std::vector<ClipCurve>* AnimationClip::curves() const {
 
 void AnimationClip::ApplyData() {
   const AnimationClipData* asset = data.Get();
-  if (!asset || dataApplied) return;
-  dataApplied = true;
+  if (!asset) return;
   length = asset->length;
   wrapMode = asset->wrapMode;
   unscaledTime = asset->unscaledTime;
-  std::vector<AnimationEvent> all = asset->events;
-  all.insert(all.end(), events.begin(), events.end());
-  std::stable_sort(all.begin(), all.end(), [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
-  events = std::move(all);
+}
+
+const std::vector<AnimationEvent>* AnimationClip::dataEvents() const {
+  const AnimationClipData* asset = data.Get();
+  return asset ? &asset->events : nullptr;
 }
 
 const AnimationClip& AnimationState::clip() const { return m_Owner->clips[static_cast<std::size_t>(m_Clip)]; }
@@ -218,12 +218,18 @@ bool Animation::FireEvents(int clipIndex, float from, float to, bool includeFrom
   const std::uint32_t generation = m_States[index].m_Generation;
   // Callbacks may change the clip list; events are read by index and the loop stops when the
   // clip was restarted, stopped or moved by one of them.
+  auto inside = [&](float t) { return (t > from || (includeFrom && t >= from)) && t <= to; };
   for (std::size_t e = 0; index < clips.size() && e < clips[index].events.size(); ++e) {
-    const float t = clips[index].events[e].time;
-    const bool inside = (t > from || (includeFrom && t >= from)) && t <= to;
-    if (!inside) continue;
+    if (!inside(clips[index].events[e].time)) continue;
     const AnimationEvent event = clips[index].events[e];
     FireEvent(clips[index], event);
+    if (index >= m_States.size() || m_States[index].m_Generation != generation) return false;
+  }
+  // The asset's events: the asset is shared and never changed by a callback, so it is read in place.
+  const AnimationClipData* asset = index < clips.size() ? clips[index].data.Get() : nullptr;
+  for (std::size_t e = 0; asset && e < asset->events.size(); ++e) {
+    if (!inside(asset->events[e].time)) continue;
+    FireEvent(clips[index], asset->events[e]);
     if (index >= m_States.size() || m_States[index].m_Generation != generation) return false;
   }
   return true;

@@ -16,7 +16,7 @@
 // is logged as a warning once per clip and event.
 //
 // Curves: a clip whose `data` names an AnimationClipData asset takes its length, wrap mode, clock,
-// events (before its own) and curves from it. While it plays, every step writes the curves' values at
+// events (fired after its own within a step) and curves from it. While it plays, every step writes the curves' values at
 // the clip's time into the entities and widgets they name (PingPong runs them backwards every other
 // cycle); Play writes the values at time 0 at once, so a page shown this frame starts from its first
 // pose. A stopped clip leaves its last values in place. A clip on unscaled time (`unscaledTime`)
@@ -61,12 +61,11 @@ struct AnimationClip {
   std::vector<AnimationEvent> events;
   Ref<AnimationClipData> data;  // the authored clip: length, wrap mode, clock, events and curves
 
-  // The curves of `data`, or null.
+  // The curves and events of `data`, or null.
   const std::vector<ClipCurve>* curves() const;
-  // Takes length, wrap mode, clock and events from `data` (once; a copy of a clip that took them
-  // does not take them again).
+  const std::vector<AnimationEvent>* dataEvents() const;
+  // Takes length, wrap mode and clock from `data` (on waking and when added).
   void ApplyData();
-  bool dataApplied = false;
 };
 
 // The playback state of one clip (Animation::operator[]).

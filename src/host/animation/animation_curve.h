@@ -10,6 +10,8 @@
 //   Step       holds the start value until the next key
 
 #include <cstdint>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace host {

@@ -1,6 +1,7 @@
 #include "host/animation/clip_curve.h"
 
 #include <stdexcept>
+#include <algorithm>
 
 #include <fmt/format.h>
 

@@ -1,5 +1,7 @@
 #include "host/animation/clip_sampler.h"
 
+#include <algorithm>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 

@@ -206,9 +206,22 @@ TEST_F(ClipCurveTest, AnAnimatorStatePlaysItsClipAndTakesItsLength) {
 
 // ---- Clip assets ------------------------------------------------------------------------------
 
+class Marks : public host::Behaviour {
+ public:
+  void Mark(std::string what) { marks.push_back(std::move(what)); }
+  std::vector<std::string> marks;
+};
+
 class ClipAssetTest : public testing_support::ContentFolderTest {
  protected:
-  ClipAssetTest() { host::RegisterAnimationTypes(host::TypeRegistry::Global()); }
+  ClipAssetTest() {
+    host::TypeRegistry& registry = host::TypeRegistry::Global();
+    host::RegisterAnimationTypes(registry);
+    registry.EnsureRegistered(reinterpret_cast<const void*>(&ClipAssetTest::RegisterMarks), &ClipAssetTest::RegisterMarks);
+  }
+  static void RegisterMarks(host::TypeRegistry& r) {
+    r.Type<Marks>("Tests.ClipMarks").Base<host::Behaviour>().Method("Mark", &Marks::Mark);
+  }
 };
 
 struct BadClip {
@@ -247,27 +260,30 @@ INSTANTIATE_TEST_SUITE_P(
                 "Bouncy"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ClipAssetTest, AClipNamingAnAssetTakesItsLengthClockAndEventsBeforeItsOwn) {
+TEST_F(ClipAssetTest, AClipNamingAnAssetTakesItsLengthClockCurvesAndEvents) {
   Write("assets/clip.json", R"({"type": "AnimationClipData", "length": 0.5, "wrapMode": "Loop", "unscaledTime": true,
-    "events": [{"time": 0.5, "functionName": "End"}],
+    "events": [{"time": 0.5, "functionName": "Mark", "stringParameter": "end"}],
     "curves": [{"path": "", "property": "scale", "keys": [{"time": 0, "value": [1, 1, 1]}, {"time": 0.5, "value": [2, 2, 2]}]}]})");
   ASSERT_EQ(Load("assets/clip.json"), "");
   host::Entity& entity = engine->CreateEntity("Thing");
+  auto& marks = entity.AddComponent<Marks>();
   auto& animation = entity.AddComponent<host::Animation>();
   host::AnimationClip clip;
   clip.name = "Grow";
   clip.data = &host::ContentStore::Current().LoadAsset<host::AnimationClipData>("assets/clip.json");
-  clip.events = {{.time = 0.1f, .functionName = "Early", .stringParameter = {}, .floatParameter = 0.0f, .intParameter = 0}};
+  clip.events = {{.time = 0.1f, .functionName = "Mark", .stringParameter = "early", .floatParameter = 0.0f, .intParameter = 0}};
   animation.AddClip(clip);
   const host::AnimationClip& added = animation.clips[0];
   EXPECT_FLOAT_EQ(added.length, 0.5f);
   EXPECT_EQ(added.wrapMode, host::WrapMode::Loop);
   EXPECT_TRUE(added.unscaledTime);
-  ASSERT_EQ(added.events.size(), 2u);
-  EXPECT_EQ(added.events[0].functionName, "Early") << "sorted by time";
   animation.Play("Grow");
   Step(1, 0.25f);
   EXPECT_FLOAT_EQ(entity.transform().localScale().x, 1.5f);
+  Step(1, 0.25f);
+  EXPECT_EQ(marks.marks, (std::vector<std::string>{"early", "end"})) << "each once, at its time";
+  Step(2, 0.25f);
+  EXPECT_EQ(marks.marks, (std::vector<std::string>{"early", "end", "early", "end"})) << "and again every cycle";
 }
 
 }  // namespace
