@@ -115,8 +115,8 @@ void BM_AnimatorsAndSources(benchmark::State& state) {
   for (int i = 0; i < count; ++i) {
     host::Entity& entity = engine.CreateEntity("Button");
     auto& animator = entity.AddComponent<host::Animator>();
-    animator.states = {{.name = "Idle", .length = 1.0f, .loop = true, .next = {}},
-                       {.name = "Glow", .length = 0.5f, .loop = false, .next = "Idle"}};
+    animator.states = {{.name = "Idle", .length = 1.0f, .loop = true, .next = {}, .clip = {}},
+                       {.name = "Glow", .length = 0.5f, .loop = false, .next = "Idle", .clip = {}}};
     animator.transitions = {{.from = {}, .to = "Glow", .parameter = "activate",
                              .mode = host::AnimatorConditionMode::Trigger, .value = 0.0f}};
     auto& source = entity.AddComponent<host::AudioSource>();

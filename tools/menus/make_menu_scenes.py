@@ -79,15 +79,35 @@ def gold_readout(id):
                                                             "horizontalOverflow": "Overflow", "id": id}]}]}
 
 
+def page_clips():
+    """Every page fades and slides in with the shared clip (on unscaled time) when it is shown."""
+    return [{"type": "CanvasGroup"},
+            {"type": "Animation", "playAutomatically": False, "clips": [
+                {"name": "Show", "data": {"asset": "assets/animation/page_show.json"}}]}]
+
+
+def shop_animator(animator_id):
+    """The shop page's animator: the trigger "ShowMenu" pops its panel in, "HideMenu" rests it."""
+    return [{"type": "CanvasGroup"},
+            {"type": "Animator", "id": animator_id, "unscaledTime": True, "defaultState": "Hidden",
+             "states": [{"name": "Hidden", "length": 0},
+                        {"name": "Shown", "clip": {"asset": "assets/animation/shop_show.json"}}],
+             "transitions": [{"to": "Shown", "parameter": "ShowMenu", "mode": "Trigger"},
+                             {"to": "Hidden", "parameter": "HideMenu", "mode": "Trigger"}]}]
+
+
 def page(name, type_, page_id, fields=None, children=None, title=None):
     component = {"type": type_, "id": page_id, "canvas": {"ref": page_id + "Canvas"}}
     component.update(fields or {})
+    if type_ == "Core.UI.ShowShopMenu":
+        component["animator"] = {"ref": page_id + "Animator"}
     kids = []
     if title:
         kids.append(text("Title", title, 48, pos=(0, -128), box=(680, 70), bold=True, anchor=(0.5, 1), color=WHITE))
     kids.extend(children or [])
-    return {"name": name, "components": [stretch(), {"type": "Canvas", "id": page_id + "Canvas", "enabled": False},
-                                         component], "children": kids}
+    clips = shop_animator(page_id + "Animator") if type_ == "Core.UI.ShowShopMenu" else page_clips()
+    return {"name": name, "components": [stretch(), {"type": "Canvas", "id": page_id + "Canvas", "enabled": False}]
+            + clips + [component], "children": kids}
 
 
 def column(name, items, spacing=18, pos=(0, -20), width=440):

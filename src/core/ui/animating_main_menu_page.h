@@ -4,9 +4,7 @@
 // FinishedActivatingPage() is the derived page's end of the show; Hide() begins deactivating and
 // FinishedDeactivatingPage() (called at the end of a hide clip, or at once) turns it off.
 // BasicAnimatingMainMenuPage finishes hiding at once and does nothing at the end of a show.
-//
-// The host's clips carry time and events but no curves yet, so a page with a clip of its own
-// shows and hides on the clip's events without visible motion.
+// ClipAnimatingMainMenuPage (clip_animating_main_menu_page.h) plays show and hide clips.
 
 #include "core/ui/i_main_menu_page.h"
 #include "host/core/behaviour.h"

@@ -2,6 +2,7 @@
 
 #include "core/game/register_types.h"
 #include "core/ui/animating_main_menu_page.h"
+#include "core/ui/clip_animating_main_menu_page.h"
 #include "core/ui/main_menu.h"
 #include "core/ui/modal.h"
 #include "core/ui/model_window_scripts.h"
@@ -24,6 +25,7 @@ void RegisterCoreUiTypes(host::TypeRegistry& registry) {
     SimpleMainMenuPage::Register(r);
     AnimatingMainMenuPage::Register(r);
     BasicAnimatingMainMenuPage::Register(r);
+    ClipAnimatingMainMenuPage::Register(r);
     ShowModeMenu::Register(r);
     ShowShopMenu::Register(r);
     ModelWindowScripts::Register(r);

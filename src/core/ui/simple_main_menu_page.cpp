@@ -4,6 +4,7 @@
 
 #include "core/game/game_manager.h"
 #include "core/ui/gold_refresh.h"
+#include "host/animation/animation.h"
 #include "host/content/type_registry.h"
 #include "host/core/entity.h"
 #include "host/ui/canvas.h"
@@ -30,6 +31,8 @@ void SimpleMainMenuPage::SetShown(bool shown) {
 
 void SimpleMainMenuPage::Show() {
   SetShown(true);
+  // A page with a "Show" clip of its own moves in with it; hiding stays immediate.
+  if (host::Animation* clips = GetComponent<host::Animation>(); clips && (*clips)["Show"]) clips->Play("Show");
   if (currencyText) ShowCurrency();
   if (!m_Subscribed) {
     GoldRefresh::CompleteRewardedAdToEarnCoins.Subscribe(this, &SimpleMainMenuPage::ShowCurrency);

@@ -2,7 +2,8 @@
 // Core::UI::SimpleMainMenuPage: a page that shows and hides its canvas (or, without one, its own
 // entity) and, with a gold label, writes the player's gold when shown and whenever a rewarded
 // advert pays coins. The page listens for those payments only while shown: hiding, disabling and
-// destroying it unsubscribe, so a page of an unloaded scene is never written to.
+// destroying it unsubscribe, so a page of an unloaded scene is never written to. When its entity has
+// an Animation with a clip named "Show", showing plays it (the page moves in); hiding is immediate.
 
 #include "core/ui/i_main_menu_page.h"
 #include "host/core/behaviour.h"

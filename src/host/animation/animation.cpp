@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/animation/animation_clip_data.h"
 #include "host/animation/animation_system.h"
 #include "host/content/type_registry.h"
 #include "host/core/engine.h"
@@ -16,6 +17,24 @@ namespace {
 constexpr int k_MaxCyclesPerStep = 16;
 
 }  // namespace
+
+const std::vector<ClipCurve>* AnimationClip::curves() const {
+  const AnimationClipData* asset = data.Get();
+  return asset ? &asset->curves : nullptr;
+}
+
+void AnimationClip::ApplyData() {
+  const AnimationClipData* asset = data.Get();
+  if (!asset) return;
+  length = asset->length;
+  wrapMode = asset->wrapMode;
+  unscaledTime = asset->unscaledTime;
+}
+
+const std::vector<AnimationEvent>* AnimationClip::dataEvents() const {
+  const AnimationClipData* asset = data.Get();
+  return asset ? &asset->events : nullptr;
+}
 
 const AnimationClip& AnimationState::clip() const { return m_Owner->clips[static_cast<std::size_t>(m_Clip)]; }
 const std::string& AnimationState::name() const { return clip().name; }
@@ -55,8 +74,15 @@ void Animation::AddClip(const AnimationClip& newClip) {
   const int existing = FindClip(newClip.name);
   if (existing >= 0) clips[static_cast<std::size_t>(existing)] = newClip;
   else clips.push_back(newClip);
+  const std::size_t index = existing >= 0 ? static_cast<std::size_t>(existing) : clips.size() - 1;
+  clips[index].ApplyData();
   SyncStates();
-  if (existing >= 0) m_States[static_cast<std::size_t>(existing)].m_WrapMode = newClip.wrapMode;
+  if (existing >= 0) {
+    AnimationState& state = m_States[index];
+    state.m_WrapMode = clips[index].wrapMode;
+    // The old clip's curves may be gone: rebind a playing state to the new ones.
+    if (state.m_Playing) state.m_Sampler.Bind(entity(), clips[index].curves());
+  }
 }
 
 bool Animation::Play() {
@@ -76,11 +102,26 @@ bool Animation::Play(std::string_view clipName) {
     if (static_cast<int>(i) != index && m_States[i].m_Playing) StopState(m_States[i]);
   AnimationState& state = m_States[static_cast<std::size_t>(index)];
   if (state.m_Playing) return true;  // a clip that is playing carries on
+  StartState(state);
+  return true;
+}
+
+void Animation::StartState(AnimationState& state) {
   state.m_Playing = true;
   state.m_Time = 0.0f;
+  state.m_Reverse = false;
   state.m_FireFromStart = true;
   ++state.m_Generation;
-  return true;
+  const std::size_t index = static_cast<std::size_t>(state.m_Clip);
+  state.m_Sampler.Bind(entity(), clips[index].curves());
+  SampleState(state, index);
+}
+
+void Animation::SampleState(AnimationState& state, std::size_t clipIndex) const {
+  if (!state.m_Sampler.bound()) return;
+  const float length = std::max(clips[clipIndex].length, 0.0f);
+  const float t = std::min(state.m_Time, length);
+  state.m_Sampler.Sample(state.m_Reverse ? length - t : t);
 }
 
 void Animation::StopState(AnimationState& state) {
@@ -124,7 +165,7 @@ const AnimationState* Animation::operator[](std::string_view clipName) const {
   return &m_States[static_cast<std::size_t>(index)];
 }
 
-void Animation::Tick(float deltaTime) {
+void Animation::Tick(float deltaTime, float unscaledDeltaTime) {
   SyncStates();
   for (std::size_t i = 0; i < m_States.size(); ++i) {
     AnimationState& state = m_States[i];
@@ -132,7 +173,7 @@ void Animation::Tick(float deltaTime) {
     const int index = static_cast<int>(i);
     const float length = std::max(clips[i].length, 0.0f);
     float from = state.m_Time;
-    float to = from + deltaTime * state.speed;
+    float to = from + (clips[i].unscaledTime ? unscaledDeltaTime : deltaTime) * state.speed;
     bool includeFrom = state.m_FireFromStart;
     state.m_FireFromStart = false;
     const std::uint32_t generation = state.m_Generation;
@@ -140,7 +181,10 @@ void Animation::Tick(float deltaTime) {
     if (state.m_WrapMode == WrapMode::Once || state.m_WrapMode == WrapMode::ClampForever || length <= 0.0f) {
       const bool ends = to >= length;
       const float until = std::min(to, length);
-      // The new time is set before the callbacks run, so a callback reads where playback is.
+      // The pose and the new time are set before the callbacks run, so a callback reads where
+      // playback is (and an end event sees the last pose).
+      state.m_Time = until;
+      SampleState(state, i);
       if (ends && state.m_WrapMode != WrapMode::ClampForever) {
         StopState(state);
       } else {
@@ -154,6 +198,7 @@ void Animation::Tick(float deltaTime) {
     int cycles = 0;
     while (to >= length && cycles < k_MaxCyclesPerStep) {
       state.m_Time = 0.0f;
+      if (state.m_WrapMode == WrapMode::PingPong) state.m_Reverse = !state.m_Reverse;
       if (!FireEvents(index, from, length, includeFrom) || state.m_Generation != generation) break;
       from = 0.0f;
       to -= length;
@@ -163,6 +208,7 @@ void Animation::Tick(float deltaTime) {
     if (state.m_Generation != generation || !state.m_Playing) continue;
     to = std::fmod(std::max(to, 0.0f), length);
     state.m_Time = to;
+    SampleState(state, i);
     FireEvents(index, from, to, includeFrom);
   }
 }
@@ -172,12 +218,18 @@ bool Animation::FireEvents(int clipIndex, float from, float to, bool includeFrom
   const std::uint32_t generation = m_States[index].m_Generation;
   // Callbacks may change the clip list; events are read by index and the loop stops when the
   // clip was restarted, stopped or moved by one of them.
+  auto inside = [&](float t) { return (t > from || (includeFrom && t >= from)) && t <= to; };
   for (std::size_t e = 0; index < clips.size() && e < clips[index].events.size(); ++e) {
-    const float t = clips[index].events[e].time;
-    const bool inside = (t > from || (includeFrom && t >= from)) && t <= to;
-    if (!inside) continue;
+    if (!inside(clips[index].events[e].time)) continue;
     const AnimationEvent event = clips[index].events[e];
     FireEvent(clips[index], event);
+    if (index >= m_States.size() || m_States[index].m_Generation != generation) return false;
+  }
+  // The asset's events: the asset is shared and never changed by a callback, so it is read in place.
+  const AnimationClipData* asset = index < clips.size() ? clips[index].data.Get() : nullptr;
+  for (std::size_t e = 0; asset && e < asset->events.size(); ++e) {
+    if (!inside(asset->events[e].time)) continue;
+    FireEvent(clips[index], asset->events[e]);
     if (index >= m_States.size() || m_States[index].m_Generation != generation) return false;
   }
   return true;
@@ -199,8 +251,16 @@ void Animation::FireEvent(const AnimationClip& firedClip, const AnimationEvent& 
     if (!event.stringParameter.empty()) argument = event.stringParameter;
     else if (event.floatParameter != 0.0f) argument = event.floatParameter;
     else argument = event.intParameter;
-    DispatchGuarded(component, "animation event", [&] {
-      method->invoke(self, method->parameterCount == 0 ? std::span<const Value>() : std::span<const Value>(&argument, 1));
+    // One captured reference keeps the callable inside std::function's own storage: firing an
+    // event allocates nothing.
+    const struct {
+      const MethodInfo* method;
+      void* self;
+      const Value* argument;
+    } call{method, self, &argument};
+    DispatchGuarded(component, "animation event", [&call] {
+      call.method->invoke(call.self, call.method->parameterCount == 0 ? std::span<const Value>()
+                                                                      : std::span<const Value>(call.argument, 1));
     });
   }
   if (received) return;
@@ -211,19 +271,16 @@ void Animation::FireEvent(const AnimationClip& firedClip, const AnimationEvent& 
   m_WarnedEvents.push_back(std::move(key));
 }
 
-void Animation::Awake() { SyncStates(); }
+void Animation::Awake() {
+  for (AnimationClip& c : clips) c.ApplyData();
+  SyncStates();
+}
 
 void Animation::OnEnable() {
   if (Engine* engine = entity().engine()) engine->GetOrAddSystem<AnimationSystem>().Add(*this);
   if (playAutomatically && !clip.empty()) {
     const int index = FindClip(clip);
-    if (index >= 0) {
-      AnimationState& state = m_States[static_cast<std::size_t>(index)];
-      state.m_Playing = true;
-      state.m_Time = 0.0f;
-      state.m_FireFromStart = true;
-      ++state.m_Generation;
-    }
+    if (index >= 0) StartState(m_States[static_cast<std::size_t>(index)]);
   }
 }
 
@@ -247,7 +304,9 @@ void Animation::Register(TypeRegistry& registry) {
       .Field("name", &AnimationClip::name)
       .Field("length", &AnimationClip::length)
       .Field("wrapMode", &AnimationClip::wrapMode)
-      .Field("events", &AnimationClip::events);
+      .Field("unscaledTime", &AnimationClip::unscaledTime)
+      .Field("events", &AnimationClip::events)
+      .Field("data", &AnimationClip::data);
   registry.Type<Animation>("Animation")
       .Base<Behaviour>()
       .Field("clip", &Animation::clip)

@@ -15,6 +15,13 @@
 // animation event's parameter goes to methods with one parameter); an event no component answers
 // is logged as a warning once per clip and event.
 //
+// Curves: a clip whose `data` names an AnimationClipData asset takes its length, wrap mode, clock,
+// events (fired after its own within a step) and curves from it. While it plays, every step writes the curves' values at
+// the clip's time into the entities and widgets they name (PingPong runs them backwards every other
+// cycle); Play writes the values at time 0 at once, so a page shown this frame starts from its first
+// pose. A stopped clip leaves its last values in place. A clip on unscaled time (`unscaledTime`)
+// steps by the unscaled frame time: it moves while the time scale is 0.
+//
 // Recording: the last Play/Stop calls with the clip names, for tests.
 
 #include <cstdint>
@@ -22,12 +29,16 @@
 #include <string_view>
 #include <vector>
 
+#include "host/animation/clip_sampler.h"
 #include "host/core/behaviour.h"
+#include "host/core/ref.h"
 #include "host/render/recorded_calls.h"
 
 namespace host {
 
 class Animation;
+class AnimationClipData;
+struct ClipCurve;
 class TypeRegistry;
 
 enum class WrapMode : std::uint8_t { Once, Loop, PingPong, ClampForever };
@@ -46,7 +57,15 @@ struct AnimationClip {
   std::string name;
   float length = 1.0f;  // seconds
   WrapMode wrapMode = WrapMode::Once;
+  bool unscaledTime = false;  // steps on the unscaled clock
   std::vector<AnimationEvent> events;
+  Ref<AnimationClipData> data;  // the authored clip: length, wrap mode, clock, events and curves
+
+  // The curves and events of `data`, or null.
+  const std::vector<ClipCurve>* curves() const;
+  const std::vector<AnimationEvent>* dataEvents() const;
+  // Takes length, wrap mode and clock from `data` (on waking and when added).
+  void ApplyData();
 };
 
 // The playback state of one clip (Animation::operator[]).
@@ -74,7 +93,9 @@ class AnimationState {
   float m_Time = 0.0f;
   bool m_FireFromStart = false;  // the next step also fires events at exactly its start time
   bool m_Playing = false;
+  bool m_Reverse = false;  // a PingPong clip on its way back
   std::uint32_t m_Generation = 0;  // changes on Play, Stop and time changes: events stop firing
+  ClipSampler m_Sampler;           // bound when the clip starts
 };
 
 enum class AnimationCallKind : std::uint8_t { Play, Stop };
@@ -100,8 +121,10 @@ class Animation : public Behaviour {
   // Adds a clip made in code (replacing one of the same name).
   void AddClip(const AnimationClip& clip);
 
-  // Steps playback and fires events (the animation system calls it every frame).
-  void Tick(float deltaTime);
+  // Steps playback, writes the curves and fires events (the animation system calls it every frame
+  // with the scaled and the unscaled frame time).
+  void Tick(float deltaTime, float unscaledDeltaTime);
+  void Tick(float deltaTime) { Tick(deltaTime, deltaTime); }
 
   std::string clip;  // the default clip's name
   bool playAutomatically = true;
@@ -128,6 +151,8 @@ class Animation : public Behaviour {
   bool FireEvents(int clipIndex, float from, float to, bool includeFrom);
   void FireEvent(const AnimationClip& clip, const AnimationEvent& event);
   void StopState(AnimationState& state);
+  void StartState(AnimationState& state);
+  void SampleState(AnimationState& state, std::size_t clipIndex) const;
 
   std::vector<AnimationState> m_States;  // one per clip, same order
   std::vector<std::string> m_WarnedEvents;

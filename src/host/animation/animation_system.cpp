@@ -5,6 +5,7 @@
 #include "host/animation/animation.h"
 #include "host/animation/animator.h"
 #include "host/core/engine.h"
+#include "host/core/time.h"
 
 namespace host {
 namespace {
@@ -25,8 +26,9 @@ AnimationSystem* AnimationSystem::Current() {
 
 void AnimationSystem::Update(float deltaTime) {
   // Indexed: an animation event may enable or disable players while the lists are walked.
-  for (std::size_t i = 0; i < m_Animators.size(); ++i) m_Animators[i]->Tick(deltaTime);
-  for (std::size_t i = 0; i < m_Animations.size(); ++i) m_Animations[i]->Tick(deltaTime);
+  const float unscaled = Time::unscaledDeltaTime();
+  for (std::size_t i = 0; i < m_Animators.size(); ++i) m_Animators[i]->Tick(deltaTime, unscaled);
+  for (std::size_t i = 0; i < m_Animations.size(); ++i) m_Animations[i]->Tick(deltaTime, unscaled);
 }
 
 void AnimationSystem::Add(Animator& animator) { AddIndexed(m_Animators, animator, animator.m_SystemIndex); }

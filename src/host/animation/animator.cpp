@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/animation/animation_clip_data.h"
 #include "host/animation/animation_system.h"
 #include "host/content/type_registry.h"
 #include "host/core/engine.h"
@@ -107,7 +108,7 @@ void Animator::Play(std::string_view state, float normalizedTime) {
     // still answers which state it is in.
     m_ImplicitStates = true;
     index = static_cast<int>(states.size());
-    states.push_back({.name = std::string(state), .length = 0.0f, .loop = false, .next = {}});
+    states.push_back({.name = std::string(state), .length = 0.0f, .loop = false, .next = {}, .clip = {}});
   } else if (index < 0) {
     Log::Warning("Animator \"{}\": no state \"{}\" to play", entity().name(), state);
     return;
@@ -117,7 +118,17 @@ void Animator::Play(std::string_view state, float normalizedTime) {
 
 void Animator::Enter(int state, float normalizedTime) {
   m_State = state;
-  m_StateTime = normalizedTime * states[static_cast<std::size_t>(state)].length;
+  const AnimatorStateDefinition& definition = states[static_cast<std::size_t>(state)];
+  m_StateTime = normalizedTime * definition.length;
+  const AnimationClipData* clip = definition.clip.Get();
+  m_Sampler.Bind(entity(), clip ? &clip->curves : nullptr);
+  SampleClip();
+}
+
+void Animator::SampleClip() {
+  if (!m_Sampler.bound() || m_State < 0) return;
+  const float length = states[static_cast<std::size_t>(m_State)].length;
+  m_Sampler.Sample(std::clamp(m_StateTime, 0.0f, std::max(length, 0.0f)));
 }
 
 std::string_view Animator::currentStateName() const {
@@ -163,13 +174,14 @@ bool Animator::ConditionHolds(const AnimatorTransition& transition, bool stateEn
   return false;
 }
 
-void Animator::Tick(float deltaTime) {
+void Animator::Tick(float deltaTime, float unscaledDeltaTime) {
   if (m_State < 0 || m_State >= static_cast<int>(states.size())) return;
   const AnimatorStateDefinition& state = states[static_cast<std::size_t>(m_State)];
-  m_StateTime += deltaTime * speed;
+  m_StateTime += (unscaledTime ? unscaledDeltaTime : deltaTime) * speed;
   bool ended = false;
   if (state.loop && state.length > 0.0f) m_StateTime = std::fmod(m_StateTime, state.length);
   else ended = m_StateTime >= state.length;
+  SampleClip();
 
   const std::string_view current = state.name;
   for (const AnimatorTransition& transition : transitions) {
@@ -189,6 +201,11 @@ void Animator::Tick(float deltaTime) {
 }
 
 void Animator::Awake() {
+  for (AnimatorStateDefinition& state : states)
+    if (const AnimationClipData* clip = state.clip.Get()) {
+      state.length = clip->length;
+      state.loop = clip->wrapMode == WrapMode::Loop || clip->wrapMode == WrapMode::PingPong;
+    }
   if (states.empty()) return;
   int initial = defaultState.empty() ? 0 : FindState(defaultState);
   if (initial < 0) {
@@ -219,7 +236,8 @@ void Animator::Register(TypeRegistry& registry) {
       .Field("name", &AnimatorStateDefinition::name)
       .Field("length", &AnimatorStateDefinition::length)
       .Field("loop", &AnimatorStateDefinition::loop)
-      .Field("next", &AnimatorStateDefinition::next);
+      .Field("next", &AnimatorStateDefinition::next)
+      .Field("clip", &AnimatorStateDefinition::clip);
   registry.Record<AnimatorTransition>("AnimatorTransition")
       .Field("from", &AnimatorTransition::from)
       .Field("to", &AnimatorTransition::to)
@@ -229,6 +247,7 @@ void Animator::Register(TypeRegistry& registry) {
   registry.Type<Animator>("Animator")
       .Base<Behaviour>()
       .Field("speed", &Animator::speed)
+      .Field("unscaledTime", &Animator::unscaledTime)
       .Field("defaultState", &Animator::defaultState)
       .Field("states", &Animator::states)
       .Field("transitions", &Animator::transitions)

@@ -9,6 +9,12 @@
 // first in configured order whose condition holds. Parameters need no declaration: setting one
 // creates it. Play(state) jumps to a state at once.
 //
+// A state may play a clip asset (`clip`, an AnimationClipData): the state then takes the clip's
+// length, loops when the clip loops, and every step writes the clip's curves at the state's time into
+// the entities and widgets they name (Enter writes the first pose at once). The tutorial's "AniIndex"
+// states are such states. With `unscaledTime` the animator steps on the unscaled clock (it moves while
+// the game is paused). Clip events are the legacy Animation's; an animator state does not fire them.
+//
 // Recording: the last calls (SetTrigger, ResetTrigger, SetInteger, SetBool, SetFloat, Play) with
 // their parameter names and values, for tests. Repeated calls (a trigger set every frame) are all
 // recorded; the ring keeps the newest.
@@ -18,11 +24,14 @@
 #include <string_view>
 #include <vector>
 
+#include "host/animation/clip_sampler.h"
 #include "host/core/behaviour.h"
+#include "host/core/ref.h"
 #include "host/render/recorded_calls.h"
 
 namespace host {
 
+class AnimationClipData;
 class TypeRegistry;
 
 struct AnimatorStateInfo {
@@ -40,6 +49,7 @@ struct AnimatorStateDefinition {
   float length = 1.0f;  // seconds
   bool loop = false;
   std::string next;     // state entered when a non-looping state ends (none: it holds its end)
+  Ref<AnimationClipData> clip;  // curves played while in the state (its length and loop win)
 };
 
 struct AnimatorTransition {
@@ -75,10 +85,13 @@ class Animator : public Behaviour {
 
   AnimatorStateInfo GetCurrentAnimatorStateInfo() const;
   std::string_view currentStateName() const;
-  // Steps the state machine by `deltaTime` × speed (the animation system calls it every frame).
-  void Tick(float deltaTime);
+  // Steps the state machine by `deltaTime` × speed (the animation system calls it every frame with
+  // the scaled and the unscaled frame time).
+  void Tick(float deltaTime, float unscaledDeltaTime);
+  void Tick(float deltaTime) { Tick(deltaTime, deltaTime); }
 
   float speed = 1.0f;
+  bool unscaledTime = false;
   std::string defaultState;  // the state entered on waking (the first state when empty)
   std::vector<AnimatorStateDefinition> states;
   std::vector<AnimatorTransition> transitions;
@@ -119,12 +132,14 @@ class Animator : public Behaviour {
   void Enter(int state, float normalizedTime);
   void Record(AnimatorCallKind kind, int name, float value);
   bool ConditionHolds(const AnimatorTransition& transition, bool stateEnded);
+  void SampleClip();
 
   std::vector<Parameter> m_Parameters;  // also the name table of recorded calls
   int m_State = -1;
   bool m_ImplicitStates = false;  // the states were made by Play on an animator configured with none
   float m_StateTime = 0.0f;
   RecordedCalls<AnimatorCall, 64> m_Calls;
+  ClipSampler m_Sampler;  // bound to the current state's clip
   int m_SystemIndex = -1;
 };
 

@@ -1,6 +1,7 @@
 #include "tower_defense/ui/register_types.h"
 
 #include "core/input/register_types.h"
+#include "host/animation/register_animation_types.h"
 #include "host/content/type_registry.h"
 #include "tower_defense/ui/complete_level_reward.h"
 #include "tower_defense/ui/end_game_screen.h"
@@ -23,6 +24,7 @@ namespace TowerDefense::UI {
 
 void RegisterTowerDefenseUiTypes(host::TypeRegistry& registry) {
   Core::Input::RegisterCoreInputTypes(registry);
+  host::RegisterAnimationTypes(registry);  // the build-info panel's clips
   registry.EnsureRegistered(reinterpret_cast<const void*>(&RegisterTowerDefenseUiTypes), [](host::TypeRegistry& r) {
     ScorePanel::Register(r);
     HUD::GameUI::Register(r);

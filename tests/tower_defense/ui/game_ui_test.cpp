@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "host/core/errors.h"
+#include "host/ui/canvas.h"
+#include "host/ui/canvas_group.h"
+#include "host/ui/rect_transform.h"
+#include "tower_defense/ui/hud/build_info_ui.h"
 #include "td_ui_fixture.h"
 #include "tower_defense/level/wave_manager.h"
 #include "tower_defense/ui/hud/game_speed_control.h"
@@ -165,6 +169,37 @@ TEST_F(GameUITest, TheGhostStaysHiddenUntilItsFirstMoveAndTurnsValidOnceAffordab
   EXPECT_TRUE(ghost->showsValid());
   level->currency()->AddCurrency(100);
   EXPECT_EQ(becameValid, 1) << "raised once, not for every later change";
+}
+
+// The build-info panel's clips: it slides in from the left and fades in, and on cancel it stays drawn
+// while it fades out, turning off at the hide clip's end.
+TEST_F(GameUITest, TheBuildInfoPanelSlidesInAndStaysDrawnUntilItsHideClipEnds) {
+  using TowerDefense::UI::HUD::BuildInfoUI;
+  BuildInfoUI* info = ui->buildInfoUI.Get();
+  ASSERT_NE(info, nullptr);
+  auto* rect = info->GetComponent<host::RectTransform>();
+  auto* group = info->GetComponent<host::CanvasGroup>();
+  auto* canvas = info->GetComponent<host::Canvas>();
+  ui->SetToBuildMode(LibraryTower("Laser"));
+  EXPECT_EQ(info->animationState(), BuildInfoUI::AnimationState::Showing);
+  EXPECT_TRUE(canvas->enabled());
+  Step(6);
+  EXPECT_GT(group->alpha, 0.1f);
+  EXPECT_LT(group->alpha, 0.99f);
+  EXPECT_LT(rect->anchoredPosition().x, 16.0f) << "still sliding in";
+  Step(20);
+  EXPECT_EQ(info->animationState(), BuildInfoUI::AnimationState::Shown);
+  EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 16.0f);
+  EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+
+  ui->CancelGhostPlacement();
+  EXPECT_EQ(info->animationState(), BuildInfoUI::AnimationState::Hiding);
+  Step(3);
+  EXPECT_TRUE(canvas->enabled()) << "drawn while it fades out";
+  EXPECT_LT(group->alpha, 1.0f);
+  Step(20);
+  EXPECT_EQ(info->animationState(), BuildInfoUI::AnimationState::Hidden);
+  EXPECT_FALSE(canvas->enabled());
 }
 
 struct PointerBuyCase {

@@ -53,6 +53,14 @@ void BuildInfoUI::Hide() {
   if (m_State == AnimationState::Hidden) return;
   if (TowerUI* panel = m_TowerUI.Get()) panel->Hide();
   m_State = PlayClip(hideClipName) < 1.0f ? AnimationState::Hiding : AnimationState::Hidden;
+  // The panel stays drawn while its hide clip plays; HideEnd turns it off.
+  if (m_State == AnimationState::Hiding)
+    if (host::Canvas* canvas = m_Canvas.Get()) canvas->set_enabled(true);
+}
+
+void BuildInfoUI::HideEnd() {
+  m_State = AnimationState::Hidden;
+  if (host::Canvas* canvas = m_Canvas.Get()) canvas->set_enabled(false);
 }
 
 }  // namespace TowerDefense::UI::HUD

@@ -1,7 +1,8 @@
 #pragma once
 // BuildInfoUI: the information panel shown while a tower is being placed. It shows the tower
 // through the TowerUI on its entity and animates in and out with two clips whose end events call
-// ShowEnd and HideEnd: Hidden → Showing → Shown → Hiding → Hidden.
+// ShowEnd and HideEnd: Hidden → Showing → Shown → Hiding → Hidden. The panel stays drawn while it
+// hides (its clip fades it out) and turns off at HideEnd.
 
 #include <string>
 
@@ -36,7 +37,7 @@ class BuildInfoUI : public host::Behaviour {
   virtual void Hide();
   void Awake() override;
   void ShowEnd() { m_State = AnimationState::Shown; }
-  void HideEnd() { m_State = AnimationState::Hidden; }
+  void HideEnd();
 
  private:
   // Plays a clip; its normalised time after the start (1 without a player: it is over at once).

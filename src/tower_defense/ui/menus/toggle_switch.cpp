@@ -15,15 +15,11 @@ void ToggleSwitch::Register(host::TypeRegistry& registry) {
   registry.Type<ToggleSwitch>("ToggleSwitch")
       .Base<host::Behaviour>()
       .Field("animationDuration", &ToggleSwitch::animationDuration)
+      .Field("slideEase", &ToggleSwitch::slideEase)
       .Field("onToggleOn", &ToggleSwitch::onToggleOn)
       .Field("onToggleOff", &ToggleSwitch::onToggleOff)
       .Method("Toggle", &ToggleSwitch::Toggle)
       .Method("SetStateAndStartAnimation", &ToggleSwitch::SetStateAndStartAnimation);
-}
-
-float ToggleSwitch::slideEase(float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  return t * t * (3.0f - 2.0f * t);
 }
 
 void ToggleSwitch::Awake() {
@@ -85,7 +81,8 @@ host::Routine ToggleSwitch::AnimateSlider(bool on) {
     while (t < animationDuration) {
       co_await host::NextFrame();
       t += host::Time::unscaledDeltaTime();
-      place(start + slideEase(t / animationDuration) * (end - start));
+      const float s = std::clamp(slideEase.Evaluate(t / animationDuration), 0.0f, 1.0f);
+      place(start + s * (end - start));
     }
   }
   place(end);

@@ -1,15 +1,14 @@
 #pragma once
 // ToggleSwitch: an on/off switch drawn by the slider of its own entity, which slides from one end to
 // the other over `animationDuration` seconds of unscaled time (menus run with the game paused),
-// eased by `slideEase`. A click toggles it, or, in a group, lets the group decide. A real change
+// eased by the curve `slideEase` (configurable in data; by default ease-in-out from (0, 0) to
+// (1, 1)). A click toggles it, or, in a group, lets the group decide. A real change
 // raises onToggleOn / onToggleOff. At start it shows the stored "Analytics" value and takes it as its
 // state, without raising anything or writing the value back.
-//
-// The host has no animation curves yet: `slideEase` is the smooth ease-in-out from (0, 0) to (1, 1),
-// computed here.
 
 #include <functional>
 
+#include "host/animation/animation_curve.h"
 #include "host/content/configured_event.h"
 #include "host/core/behaviour.h"
 #include "host/core/ref.h"
@@ -31,13 +30,13 @@ class ToggleSwitch : public host::Behaviour, public host::IPointerClickHandler {
   bool previousValue = false;
   host::Ref<host::Slider> slider;
   float animationDuration = 0.5f;
+  host::AnimationCurve slideEase = host::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
   host::ConfiguredEvent<> onToggleOn;
   host::ConfiguredEvent<> onToggleOff;
   host::Ref<ToggleSwitchGroupManager> toggleSwitchGroupManager;
   std::function<void()> transitionEffect;
 
   bool CurrentValue() const { return m_CurrentValue; }
-  static float slideEase(float t);
 
   void Toggle();
   void SetStateAndStartAnimation(bool state);

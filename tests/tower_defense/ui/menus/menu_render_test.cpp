@@ -77,6 +77,7 @@ TEST_P(MenuRender, ThePageShowsItsKeyWidget) {
   client::SceneView::SetScreenSize(screen.width, screen.height);
   Open("MainMenu");
   (engine->Find("Menu")->GetComponent<TowerDefenseMainMenu>()->*page.open)();
+  for (int frame = 0; frame < 30; ++frame) engine->Step(k_Frame);  // the page's show clip ends
   Draw(screen.width, screen.height);  // the layout settles in the first frame
   const client::Image image = Draw(screen.width, screen.height);
   const std::optional<glm::vec2> at = host::MakeWidgetResolver(*engine)(page.widget);
@@ -112,5 +113,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
+
+}  // namespace
+
+namespace {
+
+// The page clips move what is drawn: midway through its show clip a page is lower and fainter than
+// at rest, and it reaches its resting place and colour when the clip ends.
+TEST_F(MenuRender, APageMidwayThroughItsShowClipIsDrawnLowerAndFainter) {
+  constexpr int k_Width = 640, k_Height = 360;
+  host::Screen::SetSize(k_Width, k_Height);
+  client::SceneView::SetScreenSize(k_Width, k_Height);
+  Open("MainMenu");
+  auto* menu = engine->Find("Menu")->GetComponent<TowerDefenseMainMenu>();
+  for (int frame = 0; frame < 30; ++frame) engine->Step(k_Frame);
+  menu->ShowMainMenuScreen();
+  for (int frame = 0; frame < 5; ++frame) engine->Step(k_Frame);
+  const client::Image midway = Draw(k_Width, k_Height);  // a third of the way through the clip
+  const std::optional<glm::vec2> midwayAt = host::MakeWidgetResolver(*engine)("Menu/MainMenu/Buttons/Play");
+  for (int frame = 0; frame < 30; ++frame) engine->Step(k_Frame);
+  const client::Image rest = Draw(k_Width, k_Height);
+  const std::optional<glm::vec2> restAt = host::MakeWidgetResolver(*engine)("Menu/MainMenu/Buttons/Play");
+  ASSERT_TRUE(midwayAt && restAt);
+  EXPECT_GT(restAt->y - midwayAt->y, 10.0f) << "the page rises into place";
+
+  auto colourAt = [&](const client::Image& image, glm::vec2 at) {
+    return glm::vec3(image.At(static_cast<int>(at.x), k_Height - 1 - static_cast<int>(at.y))) / 255.0f;
+  };
+  const glm::vec3 atRest = colourAt(rest, *restAt);
+  for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(atRest[channel], k_Accent[channel], 0.12f);
+  const glm::vec3 faded = colourAt(midway, *midwayAt);
+  EXPECT_LT(faded.r, k_Accent.r - 0.15f) << "the button is still fading in over the dark background";
+  EXPECT_GT(faded.r, 0.2f) << "but it is already drawn";
+}
 
 }  // namespace

@@ -86,4 +86,20 @@ TEST_F(ToggleSwitchAlone, SlidesOverItsDurationOnUnscaledTime) {
   host::Time::set_timeScale(1.0f);
 }
 
+// The slide follows its easing curve: ease-in-out by default, any curve configured instead.
+TEST_F(ToggleSwitchAlone, TheSlideFollowsItsEasingCurve) {
+  host::Entity& entity = engine->CreateEntity("Switch");
+  auto& slider = entity.AddComponent<host::Slider>();
+  auto& toggle = entity.AddComponent<ToggleSwitch>();
+  toggle.animationDuration = 1.0f;
+  toggle.Toggle();
+  StepSeconds(0.25f);
+  EXPECT_NEAR(slider.value(), 0.15625f, 0.03f) << "ease-in-out starts slowly";
+  StepSeconds(1.0f);
+  toggle.slideEase = host::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  toggle.Toggle();
+  StepSeconds(0.25f);
+  EXPECT_NEAR(slider.value(), 0.75f, 0.03f) << "a linear curve goes back a quarter in a quarter";
+}
+
 }  // namespace
