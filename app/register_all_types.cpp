@@ -1,6 +1,7 @@
 #include "register_all_types.h"
 
 #include "action_game_framework/audio/register_types.h"
+#include "ads/register_types.h"
 #include "action_game_framework/health/register_types.h"
 #include "action_game_framework/projectiles/register_types.h"
 #include "action_game_framework/spawning/hit_object.h"
@@ -17,6 +18,7 @@
 #include "host/physics/register_physics_types.h"
 #include "host/render/register_render_types.h"
 #include "host/ui/register_ui_types.h"
+#include "play_state/ads/register_types.h"
 #include "play_state/register_types.h"
 #include "game/creature/register_types.h"
 #include "samples/spark_fountain.h"
@@ -66,6 +68,8 @@ void RegisterAllTypes() {
   Kestrane::RegisterPlayStateTypes(registry);
   RegisterDragonGameTypes(registry);
   RegisterDragonCreatureTypes(registry);
+  Ads::RegisterAdsTypes(registry);
+  Kestrane::RegisterPlayStateAdsTypes(registry);
 }
 
 }  // namespace drakeward

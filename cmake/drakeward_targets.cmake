@@ -15,13 +15,13 @@ function(drakeward_library name)
   drakeward_warnings(${name})
 endfunction()
 
-# drakeward_test(NAME SOURCES ... [LIBS ...] [NO_LEAK_CHECK])
+# drakeward_test(NAME SOURCES ... [LIBS ...] [LABELS ...] [NO_LEAK_CHECK])
 # One GoogleTest executable registered with CTest, run from the project root so fixtures under
 # tests/ and content under data/ are found by relative path. NO_LEAK_CHECK turns LeakSanitizer off
 # for tests that load system drivers (Mesa's OpenGL, the audio back ends), which keep allocations
-# past exit; AddressSanitizer still checks every access.
+# past exit; AddressSanitizer still checks every access. LABELS mark the tests for a preset's filter.
 function(drakeward_test name)
-  cmake_parse_arguments(ARG "NO_LEAK_CHECK" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_LEAK_CHECK" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} drakeward_test_support GTest::gtest GTest::gmock)
   drakeward_warnings(${name})
@@ -29,9 +29,14 @@ function(drakeward_test name)
   if(ARG_NO_LEAK_CHECK)
     set(modification ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
   endif()
+  # Ahead of ENVIRONMENT: the discovered tests' properties are written as a flat list of pairs.
+  set(labels "")
+  if(ARG_LABELS)
+    set(labels LABELS "${ARG_LABELS}")
+  endif()
   include(GoogleTest)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "DRAKEWARD_CONTENT_DIR=${DRAKEWARD_CONTENT_DIR}" ${modification})
+                       PROPERTIES ${labels} ENVIRONMENT "DRAKEWARD_CONTENT_DIR=${DRAKEWARD_CONTENT_DIR}" ${modification})
 endfunction()
 
 # drakeward_bench(NAME SOURCES ... [LIBS ...])

@@ -1,4 +1,5 @@
 #include "commands/run_autopilot.h"
+#include "commands/run_ads.h"
 #include "commands/run_extension.h"
 #include "commands/run_game_ui.h"
 #include "commands/run_nav_dump.h"
@@ -19,6 +20,7 @@ RunExtensions MakeRunExtensions() {
   extensions.push_back(MakeGameUiRunExtension());
   extensions.push_back(MakeScriptRunExtension());
   extensions.push_back(MakeAutopilotRunExtension());
+  extensions.push_back(MakeAdsRunExtension());
   return extensions;
 }
 
