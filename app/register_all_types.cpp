@@ -7,6 +7,7 @@
 #include "action_game_framework/spawning/hit_object.h"
 #include "core/game/register_types.h"
 #include "core/health/register_types.h"
+#include "core/ui/register_types.h"
 #include "core/utilities/register_types.h"
 #include "game/register_types.h"
 #include "host/animation/register_animation_types.h"
@@ -32,6 +33,7 @@
 #include "tower_defense/towers/placement/register_types.h"
 #include "tower_defense/towers/register_types.h"
 #include "tower_defense/input/register_types.h"
+#include "tower_defense/ui/menus/register_types.h"
 #include "tower_defense/ui/register_types.h"
 
 namespace drakeward {
@@ -70,6 +72,8 @@ void RegisterAllTypes() {
   RegisterDragonCreatureTypes(registry);
   Ads::RegisterAdsTypes(registry);
   Kestrane::RegisterPlayStateAdsTypes(registry);
+  Core::UI::RegisterCoreUiTypes(registry);
+  TowerDefense::UI::RegisterTowerDefenseMenuTypes(registry);
 }
 
 }  // namespace drakeward

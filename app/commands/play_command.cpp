@@ -17,10 +17,10 @@
 namespace drakeward {
 namespace {
 
-// The level to show when no scene is named: the sample tower-defence level once it exists, else the
-// client's own demo scene.
+// The scene to start in when none is named: the game's main menu, else (content without menus) the
+// sample tower-defence level or the client's own demo scene.
 std::string DefaultScene() {
-  for (const char* name : {"TD_Sample", "Client_Demo"})
+  for (const char* name : {"MainMenu", "TD_Sample", "Client_Demo"})
     if (host::Content::SceneExists(name)) return name;
   return "Sample";
 }
