@@ -88,9 +88,12 @@ def health_bar(prefix, damageable, height, width=1.6):
                       id=prefix + "Back")]}
 
 
-def dragon_model(prefix, body, belly, wing, horn, eye_material, scale=1.0):
+def dragon_model(prefix, body, belly, wing, horn, eye_material, scale=1.0, horns="swept", wings="membrane",
+                 tail="spade", spikes=4, span=1.0, neck=1.0):
     """A dragon facing +z with its body centre at the origin: torso, belly, four legs, a neck that
-    rises to a horned head, a tapering tail and two membrane wings on pivots the poser turns."""
+    rises to a horned head, a tail and two wings on pivots the poser turns. The roster's dragons vary
+    it: `horns` swept / long / ram / crown, `wings` membrane / swept / short / grand, `tail` spade /
+    club / fin, the number of back `spikes`, the wing `span` and the `neck` length as factors."""
     s = scale
 
     def p(x, y, z):
@@ -101,41 +104,133 @@ def dragon_model(prefix, body, belly, wing, horn, eye_material, scale=1.0):
         legs.append(pivot(f"Leg{i}", p(x, -0.3, z), [
             mesh("Thigh", "Capsule", body, p(0, -0.3, 0), p(0.32, 0.32, 0.32)),
             mesh("Foot", "Sphere", belly, p(0, -0.62, 0.12), p(0.3, 0.16, 0.4))], id=f"{prefix}Leg{i}"))
-    wing_children = lambda side: [
-        mesh("Arm", "Capsule", body, p(side * 0.9, 0.1, 0), p(0.14, 0.9, 0.14), (0, 0, 90)),
-        mesh("Membrane", "Box", wing, p(side * 1.15, 0, -0.45), p(2.3, 0.05, 1.1)),
-        mesh("Tip", "Cone", wing, p(side * 2.35, 0.1, -0.3), p(0.25, 0.7, 0.25), (0, 0, -side * 90)),
-        mesh("Trailing", "Box", wing, p(side * 0.8, 0, -1.05), p(1.4, 0.04, 0.5))]
-    head = pivot("Head", p(0, 0, 1.05), [
+
+    def wing_children(side):
+        w = span
+        if wings == "swept":  # long and narrow, raked back to a sharp tip
+            return [mesh("Arm", "Capsule", body, p(side * 1.0 * w, 0.1, -0.1), p(0.12, 1.0 * w, 0.12), (0, side * 15, 90)),
+                    mesh("Membrane", "Box", wing, p(side * 1.3 * w, 0, -0.55), p(2.6 * w, 0.04, 0.8), (0, side * 18, 0)),
+                    mesh("Tip", "Cone", wing, p(side * 2.75 * w, 0.05, -0.95), p(0.18, 0.9, 0.18), (0, side * 18, -side * 90)),
+                    mesh("Trailing", "Box", wing, p(side * 0.9 * w, 0, -1.0), p(1.3 * w, 0.03, 0.35), (0, side * 18, 0))]
+        if wings == "short":  # broad stubby wings of a heavy flier
+            return [mesh("Arm", "Capsule", body, p(side * 0.7 * w, 0.1, 0), p(0.18, 0.7 * w, 0.18), (0, 0, 90)),
+                    mesh("Membrane", "Box", wing, p(side * 0.85 * w, 0, -0.5), p(1.7 * w, 0.07, 1.3)),
+                    mesh("Claw", "Cone", horn, p(side * 1.6 * w, 0.15, 0), p(0.2, 0.4, 0.2), (0, 0, -side * 90)),
+                    mesh("Trailing", "Box", wing, p(side * 0.6 * w, 0, -1.25), p(1.1 * w, 0.05, 0.45))]
+        out = [mesh("Arm", "Capsule", body, p(side * 0.9 * w, 0.1, 0), p(0.14, 0.9 * w, 0.14), (0, 0, 90)),
+               mesh("Membrane", "Box", wing, p(side * 1.15 * w, 0, -0.45), p(2.3 * w, 0.05, 1.1)),
+               mesh("Tip", "Cone", wing, p(side * 2.35 * w, 0.1, -0.3), p(0.25, 0.7, 0.25), (0, 0, -side * 90)),
+               mesh("Trailing", "Box", wing, p(side * 0.8 * w, 0, -1.05), p(1.4 * w, 0.04, 0.5))]
+        if wings == "grand":  # a great span with finger bones fanning out to the trailing edge
+            out += [mesh(f"Finger{k}", "Capsule", horn, p(side * (0.9 + 0.55 * k) * w, 0.04, -0.75), p(0.06, 0.45, 0.06),
+                         (90, 0, 0)) for k in range(3)]
+            out.append(mesh("Outer", "Box", wing, p(side * 1.9 * w, 0, -0.95), p(1.2 * w, 0.04, 0.6)))
+        return out
+
+    if horns == "long":  # two long straight horns raked far back
+        horn_meshes = [mesh(f"Horn{n}", "Cone", horn, p(x, 0.35, -0.3), p(0.1, 0.95, 0.1), (-70, 0, x * 30))
+                       for n, x in (("L", -0.16), ("R", 0.16))]
+    elif horns == "ram":  # heavy horns that sweep out and curl forward
+        horn_meshes = []
+        for n, side in (("L", -1), ("R", 1)):
+            horn_meshes += [mesh(f"Horn{n}", "Capsule", horn, p(side * 0.32, 0.3, -0.12), p(0.16, 0.28, 0.16), (0, 0, side * 70)),
+                            mesh(f"Horn{n}Curl", "Cone", horn, p(side * 0.52, 0.18, 0.05), p(0.14, 0.35, 0.14), (120, 0, side * 20))]
+    elif horns == "crown":  # a ring of short spikes like a crown
+        horn_meshes = [mesh(f"Crown{k}", "Cone", horn, p(0.3 * math.sin(a), 0.33, -0.1 + 0.18 * math.cos(a)), p(0.1, 0.38, 0.1),
+                            (-25 * math.cos(a), 0, -25 * math.sin(a)))
+                       for k, a in enumerate([math.radians(d) for d in (-110, -60, 0, 60, 110)])]
+    else:
+        horn_meshes = [mesh("HornL", "Cone", horn, p(-0.2, 0.32, -0.15), p(0.14, 0.5, 0.14), (-60, 0, 0)),
+                       mesh("HornR", "Cone", horn, p(0.2, 0.32, -0.15), p(0.14, 0.5, 0.14), (-60, 0, 0))]
+    head = pivot("Head", p(0, 0, 1.05 * neck), [
         mesh("Skull", "Sphere", body, p(0, 0.05, 0.1), p(0.62, 0.52, 0.8)),
         mesh("Snout", "Box", body, p(0, -0.05, 0.55), p(0.42, 0.3, 0.6)),
-        mesh("Jaw", "Box", belly, p(0, -0.2, 0.45), p(0.36, 0.1, 0.55)),
-        mesh("HornL", "Cone", horn, p(-0.2, 0.32, -0.15), p(0.14, 0.5, 0.14), (-60, 0, 0)),
-        mesh("HornR", "Cone", horn, p(0.2, 0.32, -0.15), p(0.14, 0.5, 0.14), (-60, 0, 0)),
+        mesh("Jaw", "Box", belly, p(0, -0.2, 0.45), p(0.36, 0.1, 0.55))] + horn_meshes + [
         mesh("EyeL", "Sphere", (1, 0.85, 0.1), p(-0.2, 0.15, 0.35), p(0.12, 0.12, 0.12), emission=eye_material),
         mesh("EyeR", "Sphere", (1, 0.85, 0.1), p(0.2, 0.15, 0.35), p(0.12, 0.12, 0.12), emission=eye_material)],
         rotation=(35, 0, 0), id=prefix + "Head")
-    neck = pivot("Neck", p(0, 0.2, 0.85), [
-        mesh("NeckLow", "Capsule", body, p(0, 0, 0.35), p(0.42, 0.45, 0.42), (90, 0, 0)),
-        mesh("NeckHigh", "Capsule", body, p(0, 0, 0.8), p(0.36, 0.35, 0.36), (90, 0, 0)),
+    neck_pivot = pivot("Neck", p(0, 0.2, 0.85), [
+        mesh("NeckLow", "Capsule", body, p(0, 0, 0.35 * neck), p(0.42, 0.45 * neck, 0.42), (90, 0, 0)),
+        mesh("NeckHigh", "Capsule", body, p(0, 0, 0.8 * neck), p(0.36, 0.35 * neck, 0.36), (90, 0, 0)),
         head], rotation=(-35, 0, 0), id=prefix + "Neck")
-    tail = pivot("Tail", p(0, 0, -0.9), [
-        mesh("TailBase", "Capsule", body, p(0, 0, -0.45), p(0.38, 0.55, 0.38), (90, 0, 0)),
-        mesh("TailMid", "Capsule", body, p(0, -0.05, -1.2), p(0.26, 0.5, 0.26), (95, 0, 0)),
-        mesh("TailTip", "Cone", horn, p(0, -0.12, -1.85), p(0.3, 0.5, 0.12), (-90, 0, 0))], id=prefix + "Tail")
-    spikes = [mesh(f"Spike{i}", "Cone", horn, p(0, 0.5, 0.6 - i * 0.4), p(0.14, 0.3, 0.14), (-20, 0, 0)) for i in range(4)]
+    tail_meshes = [mesh("TailBase", "Capsule", body, p(0, 0, -0.45), p(0.38, 0.55, 0.38), (90, 0, 0)),
+                   mesh("TailMid", "Capsule", body, p(0, -0.05, -1.2), p(0.26, 0.5, 0.26), (95, 0, 0))]
+    if tail == "club":  # a bony club at the end
+        tail_meshes += [mesh("TailClub", "Sphere", horn, p(0, -0.12, -1.8), p(0.5, 0.42, 0.55)),
+                        mesh("ClubSpikeL", "Cone", horn, p(-0.28, -0.12, -1.8), p(0.14, 0.3, 0.14), (0, 0, 90)),
+                        mesh("ClubSpikeR", "Cone", horn, p(0.28, -0.12, -1.8), p(0.14, 0.3, 0.14), (0, 0, -90))]
+    elif tail == "fin":  # a long whip ending in a tall fin
+        tail_meshes += [mesh("TailWhip", "Capsule", body, p(0, -0.1, -1.9), p(0.16, 0.45, 0.16), (95, 0, 0)),
+                        mesh("TailFin", "Box", wing, p(0, 0.05, -2.35), p(0.05, 0.6, 0.7), (20, 0, 0))]
+    else:
+        tail_meshes.append(mesh("TailTip", "Cone", horn, p(0, -0.12, -1.85), p(0.3, 0.5, 0.12), (-90, 0, 0)))
+    tail_pivot = pivot("Tail", p(0, 0, -0.9), tail_meshes, id=prefix + "Tail")
+    spike_meshes = [mesh(f"Spike{i}", "Cone", horn, p(0, 0.5, 0.6 - i * 1.6 / max(spikes, 1)), p(0.14, 0.3, 0.14), (-20, 0, 0))
+                    for i in range(spikes)]
     model = pivot("Body", (0, 0, 0), [
         mesh("Torso", "Sphere", body, p(0, 0, 0), p(1.15, 0.95, 2.0)),
         mesh("Belly", "Sphere", belly, p(0, -0.18, 0.1), p(0.9, 0.7, 1.6)),
-        neck, tail,
+        neck_pivot, tail_pivot,
         pivot("LeftWing", p(-0.45, 0.4, 0.25), wing_children(-1), id=prefix + "LeftWing"),
-        pivot("RightWing", p(0.45, 0.4, 0.25), wing_children(1), id=prefix + "RightWing")] + legs + spikes,
+        pivot("RightWing", p(0.45, 0.4, 0.25), wing_children(1), id=prefix + "RightWing")] + legs + spike_meshes,
         id=prefix + "Body")
     poser = {"type": "CreaturePoser", "body": ref(prefix + "Body"), "neck": ref(prefix + "Neck"),
              "head": ref(prefix + "Head"), "tail": ref(prefix + "Tail"), "leftWing": ref(prefix + "LeftWing"),
              "rightWing": ref(prefix + "RightWing"), "legs": [ref(f"{prefix}Leg{i}") for i in range(4)],
              "strideSpeed": 4.0}
     return model, poser
+
+
+# --- the dragon roster --------------------------------------------------------------------------------
+# The player's dragons, in roster order: the menu's roster shows them (tools/menus/make_roster.py) and
+# every dragon level carries all of them, switching on the one chosen (SpawnPlayer) and giving the
+# creature its stats (PlayerDragonStats). The stats are those of ObjectUpgrades; the level's creature
+# is configured for the first dragon's (the reference values of PlayerDragonStats).
+
+DRAGONS = [
+    {"key": "ember", "name": "Ember", "price": 0, "upgradePrice": 60,
+     "stats": {"health": 100, "attack": 55, "damage": 30, "defense": 60, "magicDefense": 10},
+     "info": "A young red dragon of the volcano roosts, quick to anger and quicker to forgive.",
+     "rule": "Balanced in everything: a good first dragon for breath and fireball alike.",
+     "look": {"body": (0.72, 0.14, 0.1), "belly": (0.95, 0.72, 0.38), "wing": (0.55, 0.08, 0.08),
+              "horn": (0.25, 0.2, 0.18), "scale": 1.0}},
+    {"key": "frost", "name": "Frostwing", "price": 250, "upgradePrice": 80,
+     "stats": {"health": 85, "attack": 70, "damage": 28, "defense": 50, "magicDefense": 16},
+     "info": "A slender ice drake from the northern peaks that rides the winter gales.",
+     "rule": "Fastest in the air with the deepest well of mana, but thin-scaled.",
+     "look": {"body": (0.55, 0.75, 0.92), "belly": (0.88, 0.95, 1.0), "wing": (0.3, 0.55, 0.85),
+              "horn": (0.92, 0.96, 1.0), "scale": 0.88, "horns": "long", "wings": "swept", "tail": "fin",
+              "spikes": 6, "span": 1.15, "neck": 1.25}},
+    {"key": "ironhide", "name": "Ironhide", "price": 500, "upgradePrice": 100,
+     "stats": {"health": 140, "attack": 48, "damage": 34, "defense": 95, "magicDefense": 8},
+     "info": "An old cave wyrm armoured in slate-grey scales that turn spears and arrows.",
+     "rule": "Takes the hardest blows and hits back with a club tail; slow on the wing.",
+     "look": {"body": (0.3, 0.33, 0.3), "belly": (0.55, 0.5, 0.4), "wing": (0.22, 0.28, 0.2),
+              "horn": (0.75, 0.68, 0.52), "scale": 1.18, "horns": "ram", "wings": "short", "tail": "club",
+              "spikes": 3, "span": 0.95, "neck": 0.8}},
+    {"key": "aurum", "name": "Aurum", "price": 900, "upgradePrice": 120,
+     "stats": {"health": 110, "attack": 60, "damage": 46, "defense": 65, "magicDefense": 13},
+     "info": "The golden sun dragon of the old songs, crowned with horns and wreathed in fire.",
+     "rule": "The fiercest fire of the roster: breath and fireballs burn hottest.",
+     "look": {"body": (0.95, 0.68, 0.15), "belly": (1.0, 0.9, 0.6), "wing": (0.85, 0.35, 0.08),
+              "horn": (0.98, 0.95, 0.8), "scale": 1.08, "horns": "crown", "wings": "grand", "tail": "spade",
+              "spikes": 5, "span": 1.25, "neck": 1.1}},
+]
+
+
+def roster_dragon_model(dragon, prefix):
+    look = dict(dragon["look"])
+    colours = [look.pop(k) for k in ("body", "belly", "wing", "horn")]
+    return dragon_model(prefix, *colours, "assets/dragon/materials/eye.json", **look)
+
+
+def dragon_upgrades_path(dragon):
+    return f"assets/dragons/{dragon['key']}_upgrades.json"
+
+
+def dragon_upgrades_asset(dragon):
+    return dict({"type": "ObjectUpgrades", "upgradePrice": dragon["upgradePrice"], "upgradeIndex": 0,
+                 "maxUpgradeIndex": 5, "upgradeStep": 5}, **dragon["stats"])
 
 
 def breath_effect(id, position):
@@ -156,12 +251,19 @@ def breath_effect(id, position):
 
 
 def player_dragon(position, yaw):
-    model, poser = dragon_model("pd", (0.72, 0.14, 0.1), (0.95, 0.72, 0.38), (0.55, 0.08, 0.08), (0.25, 0.2, 0.18),
-                                "assets/dragon/materials/eye.json")
+    """The player's dragon: one creature (controller, health, input, combat) that wears the model of
+    the dragon chosen in the roster and flies with its stats."""
+    models = []
+    for i, dragon in enumerate(DRAGONS):
+        model, poser = roster_dragon_model(dragon, "pd" + dragon["key"])
+        models.append({"name": dragon["name"], "id": "dragonModel%d" % i, "active": i == 0,
+                       "components": [poser], "children": [model]})
     sound_children, sounds_events = creature_sounds("dragon", "shot")
     return {"name": "Dragon", "id": "dragon", "tag": "Player", "layer": "Player",
             "transform": {"position": list(position), "rotation": [0, yaw, 0]},
             "components": [
+                {"type": "PlayerDragonStats", "upgrades": [{"asset": dragon_upgrades_path(d)} for d in DRAGONS]},
+                {"type": "SpawnPlayer", "player": [ref("dragonModel%d" % i) for i in range(len(DRAGONS))]},
                 {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
                 {"type": "SphereCollider", "center": [0, 1, 0], "radius": 1.0},
                 {"type": "PlayerCreatureInput", "id": "playerInput", "cameraRig": ref("cameraRig"),
@@ -176,9 +278,8 @@ def player_dragon(position, yaw):
                  "breathEffect": ref("dragonBreath"), **sounds_events},
                 {"type": "ActionGameFramework.Health.Targetable", "id": "dragonHealth",
                  "configuration": {"maxHealth": 400, "startingHealth": 400, "alignment": PLAYER_ALIGNMENT}},
-                {"type": "CreatureCombat", "removeAfterDeath": 0, "onDied": [call("level", "Lose")]},
-                poser],
-            "children": [pivot("Model", (0, 1, 0), [model, pivot("Mouth", (0, 0.9, 1.9), [breath_effect("dragonBreath", (0, 0, 0))])])]
+                {"type": "CreatureCombat", "removeAfterDeath": 0, "onDied": [call("level", "Lose")]}],
+            "children": [pivot("Model", (0, 1, 0), models + [pivot("Mouth", (0, 0.9, 1.9), [breath_effect("dragonBreath", (0, 0, 0))])])]
             + sound_children}
 
 
@@ -813,6 +914,8 @@ def main():
     write("templates/dragon/arrow.json", projectile_template("Arrow", [
         mesh("Shaft", "Capsule", (0.5, 0.35, 0.2), (0, 0, 0), (0.06, 0.4, 0.06), (90, 0, 0)),
         mesh("Head", "Cone", (0.7, 0.7, 0.75), (0, 0, 0.45), (0.12, 0.2, 0.12), (90, 0, 0))]))
+    for dragon in DRAGONS:
+        write(dragon_upgrades_path(dragon), dragon_upgrades_asset(dragon))
     for name, spec in LEVELS.items():
         write(f"scenes/{name}.json", level_scene(spec))
 

@@ -8,14 +8,20 @@
 #include "game/checkpoints/timed_events.h"
 #include "game/level_manager_new.h"
 #include "game/my_end_game_screen.h"
+#include "game/roster/object_enabler.h"
+#include "game/roster/object_selector.h"
+#include "game/roster/object_upgrades.h"
+#include "game/roster/tab_group.h"
 #include "host/content/type_registry.h"
 #include "play_state/register_types.h"
+#include "tower_defense/ui/menus/register_types.h"
 #include "tower_defense/ui/register_types.h"
 
 void RegisterDragonGameTypes(host::TypeRegistry& registry) {
   Kestrane::RegisterPlayStateTypes(registry);
   Core::Game::RegisterCoreGameTypes(registry);
   TowerDefense::UI::RegisterTowerDefenseUiTypes(registry);
+  TowerDefense::UI::RegisterTowerDefenseMenuTypes(registry);
   registry.EnsureRegistered(reinterpret_cast<const void*>(&RegisterDragonGameTypes), [](host::TypeRegistry& r) {
     LevelManagerNew::Register(r);
     ThingRuntimeSet::Register(r);
@@ -25,5 +31,11 @@ void RegisterDragonGameTypes(host::TypeRegistry& registry) {
     ThingMonitor::Register(r);
     TimedEvents::Register(r);
     MyEndGameScreen::Register(r);
+    ObjectUpgrades::Register(r);
+    ObjectSelector::Register(r);
+    ObjectEnabler::Register(r);
+    SpawnPlayer::Register(r);
+    TabGroup::Register(r);
+    TabButton::Register(r);
   });
 }

@@ -48,7 +48,9 @@ void CreatureCombat::OnHit(host::CreatureHit hit) {
   Core::Health::DamageableBehaviour* own = damageable();
   if (!target || target == own || target->isDead()) return;
   ++m_HitsDealt;
-  target->TakeDamage(hit.amount * damageScale, hit.point, own ? own->configuration.alignmentProvider() : nullptr);
+  const CreatureCombat* armour = target->entity().GetComponent<CreatureCombat>();
+  const float taken = armour ? armour->damageTakenScale : 1.0f;
+  target->TakeDamage(hit.amount * damageScale * taken, hit.point, own ? own->configuration.alignmentProvider() : nullptr);
 }
 
 void CreatureCombat::OnDamaged(Core::Health::HealthChangeInfo) {

@@ -40,6 +40,7 @@ class CreatureCombat : public host::Behaviour {
   host::Ref<host::CreatureController> creature;              // on the entity when unset
   host::Ref<Core::Health::DamageableBehaviour> health;       // on the entity when unset
   float damageScale = 1.0f;
+  float damageTakenScale = 1.0f;  // what this creature's armour lets through of every hit on it
   float removeAfterDeath = 3.0f;  // seconds
   host::ConfiguredEvent<> onSpawned;  // before the first frame
   host::ConfiguredEvent<> onDamaged;

@@ -4,6 +4,7 @@
 #include "core/health/register_types.h"
 #include "game/creature/creature_combat.h"
 #include "game/creature/creature_hud.h"
+#include "game/creature/player_dragon_stats.h"
 #include "game/creature/trigger_pickup.h"
 #include "host/content/type_registry.h"
 #include "host/core/entity.h"
@@ -18,6 +19,7 @@ void CreatureCombat::Register(host::TypeRegistry& registry) {
       .Field("creature", &CreatureCombat::creature)
       .Field("health", &CreatureCombat::health)
       .Field("damageScale", &CreatureCombat::damageScale)
+      .Field("damageTakenScale", &CreatureCombat::damageTakenScale)
       .Field("removeAfterDeath", &CreatureCombat::removeAfterDeath)
       .Field("onSpawned", &CreatureCombat::onSpawned)
       .Field("onDamaged", &CreatureCombat::onDamaged)
@@ -52,5 +54,6 @@ void RegisterDragonCreatureTypes(host::TypeRegistry& registry) {
     CreatureCombat::Register(r);
     TriggerPickup::Register(r);
     CreatureHud::Register(r);
+    PlayerDragonStats::Register(r);
   });
 }
