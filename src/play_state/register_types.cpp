@@ -8,8 +8,12 @@
 #include "play_state/app_info.h"
 #include "play_state/character_manager.h"
 #include "play_state/coin_manager.h"
+#include "play_state/daily_reward_controller.h"
 #include "play_state/game_manager.h"
+#include "play_state/rating_requester.h"
 #include "play_state/sound_manager.h"
+#include "play_state/ui_manager_spin_wheel.h"
+#include "host/meta/register_meta_types.h"
 
 namespace Kestrane {
 
@@ -17,6 +21,7 @@ void RegisterPlayStateTypes(host::TypeRegistry& registry) {
   host::RegisterHostTypes(registry);
   host::RegisterUiTypes(registry);
   host::RegisterAudioTypes(registry);
+  host::RegisterMetaTypes(registry);
   registry.EnsureRegistered(reinterpret_cast<const void*>(&RegisterPlayStateTypes), [](host::TypeRegistry& r) {
     GameManager::Register(r);
     CharacterManager::Register(r);
@@ -24,6 +29,10 @@ void RegisterPlayStateTypes(host::TypeRegistry& registry) {
     CoinManager::Register(r);
     SoundManager::Register(r);
     AppInfo::Register(r);
+    DailyRewardController::Register(r);
+    UIManagerSpinWheel::Register(r);
+    RatingRequester::Register(r);
+    AchievementUnlocker::Register(r);
   });
 }
 

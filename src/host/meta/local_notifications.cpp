@@ -98,9 +98,8 @@ NotificationPermission LocalNotifications::permission() {
 }
 
 void LocalNotifications::RequestPermission(Engine& engine, std::function<void(bool granted)> answered) {
-  const NotificationPermission known = permission();
-  if (known != NotificationPermission::NotAsked) {
-    if (answered) answered(known == NotificationPermission::Granted);
+  if (permission() == NotificationPermission::Granted) {
+    if (answered) answered(true);
     return;
   }
   auto answer = [answered](bool granted) {

@@ -1,6 +1,6 @@
 #pragma once
 // LocalNotifications: the desktop stand-in for the phone's local-notification service.
-//  - Permission: asked once per device through a PlatformDialog ("Allow" / "Don't allow"); the
+//  - Permission: asked through a PlatformDialog ("Allow" / "Don't allow") while not granted; the
 //    answer is kept in the preferences store under k_PermissionKey (1 allowed, 0 not).
 //  - Channels: registered per run, by identifier; importance on the service's scale 0 (none) .. 4.
 //  - Scheduled reminders are kept in `notifications.json` in the data directory, written
@@ -49,8 +49,8 @@ class LocalNotifications {
   using Poster = std::function<bool(const ScheduledNotification& notification, const NotificationChannel* channel)>;
 
   static NotificationPermission permission();
-  // Shows the permission dialog unless already answered; `answered` hears the answer (at once when
-  // it is known).
+  // Shows the permission dialog unless already granted; `answered` hears the answer (at once when
+  // granted).
   static void RequestPermission(Engine& engine, std::function<void(bool granted)> answered = {});
 
   static void RegisterChannel(NotificationChannel channel);
