@@ -42,9 +42,11 @@ void SortByFireTime(std::vector<ScheduledNotification>& pending) {
 
 }  // namespace
 
-LocalNotifications::State& LocalNotifications::Loaded() {
+LocalNotifications::State& LocalNotifications::Loaded(bool followDataDirectory) {
   State*& state = StatePointer();
   if (state == nullptr) state = new State();  // outlives a static engine at exit
+  // A new data directory (tests, --data-dir) holds reminders of its own.
+  if (state->loaded && followDataDirectory && state->file != Application::persistentDataPath() / k_FileName) Reset();
   if (state->loaded) return *state;
   state->loaded = true;
   state->file = Application::persistentDataPath() / k_FileName;
@@ -146,7 +148,7 @@ std::int64_t LocalNotifications::Schedule(std::string title, std::string body,
 std::vector<ScheduledNotification> LocalNotifications::scheduled() { return Loaded().pending; }
 
 int LocalNotifications::DeliverDue() {
-  State& state = Loaded();
+  State& state = Loaded(false);  // every frame: the directory is followed by the other calls
   const auto now = meta::Now();
   if (state.pending.empty() || state.pending.front().fireTime > now) return 0;
   std::vector<ScheduledNotification> due;
@@ -175,9 +177,9 @@ int LocalNotifications::DeliverDue() {
   return posted;
 }
 
-void LocalNotifications::SetPoster(Poster poster) { Loaded().poster = std::move(poster); }
+void LocalNotifications::SetPoster(Poster poster) { Loaded(false).poster = std::move(poster); }
 
-const std::vector<ScheduledNotification>& LocalNotifications::recorded() { return Loaded().recorded; }
+const std::vector<ScheduledNotification>& LocalNotifications::recorded() { return Loaded(false).recorded; }
 
 void LocalNotifications::Reset() {
   State*& state = StatePointer();

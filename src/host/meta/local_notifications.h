@@ -73,7 +73,7 @@ class LocalNotifications {
   struct State;  // the loaded service, private to the implementation
 
  private:
-  static State& Loaded();
+  static State& Loaded(bool followDataDirectory = true);
   static bool Write(State& state);
 };
 

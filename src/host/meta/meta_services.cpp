@@ -7,6 +7,7 @@ namespace host {
 
 MetaServices& MetaServices::Ensure(Engine& engine) {
   if (s_Instance != nullptr && s_Instance->entity().engine() == &engine) return *s_Instance;
+  LocalNotifications::scheduled();  // loads the reminders of the data directory now
   Entity& e = engine.CreateEntity(k_EntityName);
   engine.MarkSurviveSceneLoads(e);
   s_Instance = &e.AddComponent<MetaServices>();
