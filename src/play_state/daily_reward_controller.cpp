@@ -68,7 +68,9 @@ DateTime DailyRewardController::GetNextRewardTime() {
 }
 
 std::chrono::system_clock::duration DailyRewardController::TimeUntilReward() {
-  return GetNextRewardTime().ToTimePoint() - host::Application::Now();
+  // Both sides at the date-time's precision (100 ns), so "now" stored as the next time is due now.
+  const DateTime next = GetNextRewardTime();
+  return next.ToTimePoint() - DateTime::Local(host::Application::Now()).ToTimePoint();
 }
 
 bool DailyRewardController::CanRewardNow() { return TimeUntilReward() <= std::chrono::system_clock::duration::zero(); }

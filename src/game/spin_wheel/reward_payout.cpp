@@ -1,6 +1,7 @@
 #include "game/spin_wheel/reward_payout.h"
 
 #include "core/game/game_manager.h"
+#include "core/ui/gold_refresh.h"
 #include "core/ui/model_window_scripts.h"
 #include "game/roster/roster_keys.h"
 #include "host/core/log.h"
@@ -18,6 +19,8 @@ bool PayCoins(int amount) {
     return false;
   }
   game->AddCurrency(amount);
+  // The menu pages that show the gold write it again.
+  Core::UI::GoldRefresh::CompleteRewardedAdToEarnCoins.Raise();
   return true;
 }
 

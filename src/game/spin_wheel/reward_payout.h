@@ -1,6 +1,6 @@
 #pragma once
 // How the meta rewards (wheel pieces, calendar days, timed rewards) reach the player: "Coins" go to
-// the gold of the game data store (saved at once), "Dragon" unlocks the roster's dragon at
+// the gold of the game data store (saved at once; the menu pages' gold readouts are refreshed), "Dragon" unlocks the roster's dragon at
 // position 1 under the roster's shared unlock key (saved at once). Amounts of 0 or less pay
 // nothing. Other units pay nothing.
 

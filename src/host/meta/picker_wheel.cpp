@@ -48,6 +48,7 @@ void PickerWheel::Register(TypeRegistry& registry) {
       .Field("spinDuration", &PickerWheel::spinDuration)
       .Field("spinTurns", &PickerWheel::spinTurns)
       .Field("wheelCircle", &PickerWheel::wheelCircle)
+      .Field("labelLength", &PickerWheel::labelLength)
       .Method("Spin", &PickerWheel::Spin);
 }
 
@@ -167,23 +168,25 @@ void PickerWheel::BuildPieces() {
     RectTransform& spoke = WheelChild(root, "Spoke");
     spoke.entity().transform().set_localEulerAngles({0.0f, 0.0f, -(start + slice * 0.5f)});
     RectTransform& labelRect = WheelChild(spoke.entity(), "Label");
-    labelRect.set_anchorMin({0.5f, 0.5f});
-    labelRect.set_anchorMax({0.5f, 1.0f});
-    labelRect.set_sizeDelta({150.0f, 0.0f});
-    labelRect.set_anchoredPosition({0.0f, 0.0f});
+    labelRect.set_anchorMin({0.5f, 0.75f});
+    labelRect.set_anchorMax({0.5f, 0.75f});
     labelRect.set_pivot({0.5f, 0.5f});
+    labelRect.set_sizeDelta({labelLength, 28.0f});
+    labelRect.set_anchoredPosition({0.0f, 0.0f});
+    // Read outwards along the spoke.
+    labelRect.entity().transform().set_localEulerAngles({0.0f, 0.0f, 90.0f});
     Text& label = labelRect.entity().AddComponent<Text>();
     label.text = piece.label;
-    label.fontSize = 20;
+    label.fontSize = 17;
     label.fontStyle = FontStyle::Bold;
     label.color = Color::white();
     label.alignment = TextAnchor::MiddleCenter;
     label.raycastTarget = false;
     if (!piece.icon.empty()) {
       RectTransform& iconRect = WheelChild(spoke.entity(), "Icon");
-      iconRect.set_anchorMin({0.5f, 0.86f});
-      iconRect.set_anchorMax({0.5f, 0.86f});
-      iconRect.set_sizeDelta({34.0f, 34.0f});
+      iconRect.set_anchorMin({0.5f, 0.94f});
+      iconRect.set_anchorMax({0.5f, 0.94f});
+      iconRect.set_sizeDelta({26.0f, 26.0f});
       Image& icon = iconRect.entity().AddComponent<Image>();
       icon.sprite = piece.icon;
       icon.preserveAspect = true;

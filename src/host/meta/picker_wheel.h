@@ -41,6 +41,7 @@ class PickerWheel : public Behaviour {
   float spinDuration = 5.0f;  // seconds of real time
   int spinTurns = 5;          // whole turns before the last one
   Ref<RectTransform> wheelCircle;
+  float labelLength = 110.0f;  // canvas units along the spoke, centred at three quarters of the radius
 
   // One slot: a later call replaces the callback.
   void OnSpinEnd(SpinEndedCallback callback) { m_OnSpinEnd = std::move(callback); }
