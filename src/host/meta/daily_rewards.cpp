@@ -58,7 +58,12 @@ const RewardItem* DailyRewards::GetReward(int day) const {
 std::optional<meta::Clock::time_point> DailyRewards::LastClaim(meta::Clock::time_point now) const {
   if (!PlayerPrefs::HasKey(k_LastClaimKey)) return std::nullopt;
   std::optional<meta::Clock::time_point> last = meta::ParseStoredTime(PlayerPrefs::GetString(k_LastClaimKey));
-  if (last && *last > now) return now;
+  if (last && *last > now) {
+    // A clock set back: the claim counts as made now (stored, so the calendar is due tomorrow).
+    PlayerPrefs::SetString(k_LastClaimKey, meta::StoredTimeText(now));
+    PlayerPrefs::Save();
+    return now;
+  }
   return last;
 }
 

@@ -133,7 +133,8 @@ void PickerWheel::Land() {
   m_Angle = WheelWrap360(m_EndAngle);
   ApplyAngle();
   if (m_Winner < 0 || m_Winner >= static_cast<int>(wheelPieces.size())) return;
-  const WheelPiece winner = wheelPieces[static_cast<std::size_t>(m_Winner)];  // the callback may change the wheel
+  WheelPiece winner = wheelPieces[static_cast<std::size_t>(m_Winner)];  // the callback may change the wheel
+  winner.index = m_Winner;
   m_Winner = -1;
   if (m_OnSpinEnd) m_OnSpinEnd(winner);
 }
