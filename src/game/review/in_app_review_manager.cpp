@@ -48,8 +48,9 @@ host::Routine InAppReviewManager::RequestReviewInfo() {
   co_await host::Until([request] { return request->isDone; });
   if (!request->error.empty()) co_return;
   if (!request->result) co_return;
-  host::Log::Info("Review info: request {}", request->result->requestNumber);
-  const std::shared_ptr<host::ReviewOperation> launch = _reviewManager->LaunchReviewFlow(*request->result);
+  const host::ReviewInfo info = *request->result;
+  host::Log::Info("Review info: request {}", info.requestNumber);
+  const std::shared_ptr<host::ReviewOperation> launch = _reviewManager->LaunchReviewFlow(info);
   host::Log::Info("Review flow launched");
   co_await host::Until([launch] { return launch->isDone; });
 }

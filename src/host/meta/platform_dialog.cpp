@@ -89,7 +89,9 @@ void PlatformDialog::ShowNext(Engine& engine) {
 
   Entity& backdrop = DialogWidget(root, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0}).entity();
   backdrop.AddComponent<Image>().color = Color(0.0f, 0.0f, 0.0f, 0.6f);  // also catches clicks behind it
-  Entity& panel = DialogWidget(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 330}).entity();
+  // Wide enough for a row of six buttons, narrow enough for a phone held upright (720 units).
+  const float panelWidth = buttons.size() > 3 ? 680.0f : 600.0f;
+  Entity& panel = DialogWidget(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {panelWidth, 330}).entity();
   Image& panelImage = panel.AddComponent<Image>();
   panelImage.sprite = "Rounded";
   panelImage.type = ImageType::Sliced;
@@ -110,7 +112,8 @@ void PlatformDialog::ShowNext(Engine& engine) {
     image.color = i + 1 == count ? Color(0.18f, 0.55f, 0.32f, 1.0f) : Color(0.45f, 0.47f, 0.52f, 1.0f);
     const std::string name = buttons[i].name;
     rect.entity().AddComponent<Button>().onClick.AddListener([name] { PlatformDialog::Press(name); });
-    DialogLabel(rect.entity(), "Label", {0, 0}, {1, 1}, {0, 0}, {0, 0}, buttons[i].label, 24, Color::white());
+    DialogLabel(rect.entity(), "Label", {0, 0}, {1, 1}, {0, 0}, {0, 0}, buttons[i].label, count > 3 ? 20 : 24,
+                Color::white());
   }
 }
 
