@@ -56,8 +56,12 @@ DateTime DailyRewardController::GetNextRewardTime() {
     host::PlayerPrefs::Save();
     return DateTime::Local(now);
   }
+  // Compared as ticks of the stored kind: a stored year past what the clock holds must not be
+  // turned into a time point.
   const auto latest = now + std::max(rewardInterval(), std::chrono::system_clock::duration::zero());
-  if (m_Parsed->ToTimePoint() > latest) {
+  const DateTime latestAsStored =
+      m_Parsed->kind == DateTimeKind::Local ? DateTime::Local(latest) : DateTime::Utc(latest);
+  if (m_Parsed->ticks > latestAsStored.ticks) {
     host::Log::Warning("[UI] The next reward time under \"{}\" lies more than one interval ahead; it becomes now + {} s",
                        NextRewardTimePPK, std::chrono::duration_cast<std::chrono::seconds>(rewardInterval()).count());
     const DateTime clamped = DateTime::Local(latest);

@@ -45,12 +45,16 @@ host::Routine InAppReviewManager::RequestReviewInfo() {
   const Kestrane::AppInfo* app = Kestrane::AppInfo::Instance();
   _reviewManager = std::make_unique<host::ReviewClient>(app != nullptr ? app->PLAYSTORE_LINK : std::string());
   const std::shared_ptr<host::ReviewOperation> request = _reviewManager->RequestReviewFlow();
-  co_await host::Until([request] { return request->isDone; });
+  // Waits capture raw pointers: the frame's shared pointers keep the operations alive, and GCC 12
+  // destroys a co_await's temporary lambda twice, which a captured shared pointer does not survive.
+  const host::ReviewOperation* requested = request.get();
+  co_await host::Until([requested] { return requested->isDone; });
   if (!request->error.empty()) co_return;
   if (!request->result) co_return;
   const host::ReviewInfo info = *request->result;
   host::Log::Info("Review info: request {}", info.requestNumber);
   const std::shared_ptr<host::ReviewOperation> launch = _reviewManager->LaunchReviewFlow(info);
   host::Log::Info("Review flow launched");
-  co_await host::Until([launch] { return launch->isDone; });
+  const host::ReviewOperation* launched = launch.get();
+  co_await host::Until([launched] { return launched->isDone; });
 }

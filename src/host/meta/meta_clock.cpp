@@ -21,8 +21,9 @@ std::optional<Clock::time_point> ParseStoredTime(std::string_view text) {
   std::int64_t seconds = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
   if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  // Far outside any real date: damaged, not a time.
-  if (seconds < -62'135'596'800 || seconds > 253'402'300'799) return std::nullopt;
+  // Outside what the clock can hold (about the years 1678 to 2262): damaged, not a time.
+  constexpr std::int64_t k_Limit = std::chrono::duration_cast<Seconds>(Clock::duration::max()).count() - 86'400;
+  if (seconds < -k_Limit || seconds > k_Limit) return std::nullopt;
   return FromUnixSeconds(seconds);
 }
 

@@ -98,7 +98,9 @@ TEST_F(SpinWheelPage, TheFreeSpinComesBackSixHoursAfterASpin) {
 }
 
 TEST_F(SpinWheelPage, AFarFutureTimeIsCutToOneIntervalAndAMalformedOneIsDropped) {
-  StoreLocal(LocalTime(5, 10) + 24h * 365 * 50);
+  // The year 9999: further than the clock's time points reach.
+  Kestrane::Utilities::StoreTime(DailyRewardController::NextRewardTimePPK,
+                                 {.ticks = Kestrane::DateTime::k_MaxTicks - 1, .kind = Kestrane::DateTimeKind::Local});
   Build();
   EXPECT_EQ(spinText->text, "SPIN IN 06h 00m");
   EXPECT_LE(timer->TimeUntilReward(), std::chrono::system_clock::duration(6h));

@@ -73,7 +73,7 @@ TEST_F(Calendars, ADamagedOrFutureLastClaimNeitherThrowsNorLocksTheCalendar) {
   host::PlayerPrefs::SetString(host::DailyRewards::k_LastClaimKey, "tomorrow");
   EXPECT_TRUE(daily->isDue());
   EXPECT_EQ(daily->currentDay(), 0);
-  host::PlayerPrefs::SetString(host::DailyRewards::k_LastClaimKey, "99999999999");  // year 5138
+  host::PlayerPrefs::SetString(host::DailyRewards::k_LastClaimKey, "7258118400");  // the year 2200
   EXPECT_FALSE(daily->isDue());
   SetNow(LocalTime(6, 0));
   EXPECT_TRUE(daily->isDue());
@@ -91,8 +91,10 @@ TEST_F(Calendars, TheTimedPrizeIsDueAnIntervalAfterItsClaim) {
 }
 
 TEST_F(Calendars, ATimedTimeFarAheadIsCutToAnIntervalAndADamagedOneIsDue) {
-  host::PlayerPrefs::SetString(host::TimedRewards::k_NextTimeKey, "99999999999");
+  host::PlayerPrefs::SetString(host::TimedRewards::k_NextTimeKey, "7258118400");  // the year 2200
   EXPECT_EQ(timed->timeUntilDue(), 4h);
+  host::PlayerPrefs::SetString(host::TimedRewards::k_NextTimeKey, "99999999999");  // past what the clock holds
+  EXPECT_TRUE(timed->isDue());
   host::PlayerPrefs::SetString(host::TimedRewards::k_NextTimeKey, "12:00");
   EXPECT_TRUE(timed->isDue());
 }
