@@ -44,8 +44,9 @@ def ad_managers():
 
 def review_and_reminder():
     """Start-up of the main menu: the review prompt counts starts, the reminder is scheduled."""
-    return [{"name": "Review", "components": [{"type": "InAppReviewManager"}, {"type": "SimpleNotificationsScript"},
-                                              {"type": "_Kestrane.RatingRequester"}]}]
+    # The reminder is an entity of the scene (every entry schedules one); the review manager's survives.
+    return [{"name": "Review", "components": [{"type": "InAppReviewManager"}, {"type": "_Kestrane.RatingRequester"}]},
+            {"name": "Reminder", "components": [{"type": "SimpleNotificationsScript"}]}]
 
 
 def main_menu_wheel_page(h):
