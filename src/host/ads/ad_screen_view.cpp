@@ -124,13 +124,19 @@ void AdScreenView::Sync(const AdOverlay* overlay, bool consentOpen, const std::s
   if (!m_Root) return;  // destroyed with the engine
   if (Entity* e = m_Overlay.Get(); e && e->activeSelf() != (overlay != nullptr)) e->SetActive(overlay != nullptr);
   if (overlay != nullptr) {
-    std::string title = fmt::format("{} advert from {}", overlay->def().format == AdFormat::Rewarded ? "Rewarded" : "An",
-                                    overlay->def().network);
-    if (title != m_LastTitle) m_OverlayTitle->text = m_LastTitle = std::move(title);
-    std::string countdown = overlay->CountdownText();
-    if (countdown != m_LastCountdown) m_Countdown->text = m_LastCountdown = std::move(countdown);
+    // Texts are rewritten only when they change (a new advert, another second), not every frame.
+    const AdOverlayDef& def = overlay->def();
+    if (def.network != m_LastNetwork || static_cast<int>(def.format) != m_LastFormat || overlay->secondsLeft() != m_LastSecondsLeft) {
+      m_LastNetwork = def.network;
+      m_LastFormat = static_cast<int>(def.format);
+      m_LastSecondsLeft = overlay->secondsLeft();
+      m_OverlayTitle->text = fmt::format("{} advert from {}", def.format == AdFormat::Rewarded ? "Rewarded" : "An", def.network);
+      m_Countdown->text = overlay->CountdownText();
+    }
     if (Entity* close = m_Close.Get(); close && close->activeSelf() != overlay->closeButtonVisible())
       close->SetActive(overlay->closeButtonVisible());
+  } else {
+    m_LastSecondsLeft = -1;  // the next advert writes its texts
   }
   if (Entity* e = m_Consent.Get(); e && e->activeSelf() != consentOpen) e->SetActive(consentOpen);
   if (Entity* e = m_Banner.Get(); e && e->activeSelf() != !banner.empty()) e->SetActive(!banner.empty());

@@ -41,7 +41,9 @@ class AdScreenView {
   Ref<Entity> m_Root, m_Overlay, m_Close, m_Consent, m_Banner;
   Ref<Text> m_OverlayTitle, m_Countdown, m_BannerText;
   bool m_Built = false;
-  std::string m_LastCountdown, m_LastTitle, m_LastBanner;
+  std::string m_LastNetwork, m_LastBanner;
+  int m_LastFormat = -1;
+  int m_LastSecondsLeft = -1;
 };
 
 }  // namespace host::ads
