@@ -214,7 +214,7 @@ DRAGONS = [
      "rule": "The fiercest fire of the roster: breath and fireballs burn hottest.",
      "look": {"body": (0.95, 0.68, 0.15), "belly": (1.0, 0.9, 0.6), "wing": (0.85, 0.35, 0.08),
               "horn": (0.98, 0.95, 0.8), "scale": 1.08, "horns": "crown", "wings": "grand", "tail": "spade",
-              "spikes": 5, "span": 1.25, "neck": 1.1}},
+              "spikes": 5, "span": 1.12, "neck": 1.1}},
 ]
 
 

@@ -50,6 +50,13 @@ class GameUiRunExtension final : public RunExtension {
     std::vector<Tower*> towers;
     engine.FindObjectsOfType(towers);
     for (Tower* tower : towers) m_Towers.push_back({tower, tower->towerName, tower->currentLevel()});
+    std::vector<EndGameScreen*> screens;
+    engine.FindObjectsOfType(screens);
+    for (EndGameScreen* screen : screens) m_EndScreens.emplace_back(screen);
+    // Towers are bought, upgraded and sold for money: the scene is searched for them only after a
+    // frame in which the level's currency changed (or a known tower went away).
+    if (LevelManager* level = LevelManager::instance(); level && level->currency())
+      level->currency()->currencyChanged.Subscribe([this] { m_TowersMayHaveChanged = true; });
   }
 
   void BeforeFrame(host::Engine& engine) override {
@@ -101,6 +108,14 @@ class GameUiRunExtension final : public RunExtension {
   }
 
   void WatchTowers(host::Engine& engine) {
+    bool towerGone = false;
+    for (const TowerRecord& record : m_Towers) {
+      const Tower* tower = record.tower.Get();
+      towerGone = towerGone || !tower || tower->IsDestroyScheduled() || tower->entity().IsDestroyScheduled() ||
+                  tower->currentLevel() != record.level;
+    }
+    if (!m_TowersMayHaveChanged && !towerGone) return;
+    m_TowersMayHaveChanged = false;
     for (auto it = m_Towers.begin(); it != m_Towers.end();) {
       Tower* tower = it->tower.Get();
       if (!tower || (tower->IsDestroyScheduled() || tower->entity().IsDestroyScheduled())) {
@@ -129,12 +144,11 @@ class GameUiRunExtension final : public RunExtension {
     m_LastCurrency = Currency();
   }
 
-  void WatchEndScreen(host::Engine& engine) {
+  void WatchEndScreen(host::Engine&) {
     if (m_EndShown) return;
-    std::vector<EndGameScreen*> screens;
-    engine.FindObjectsOfType(screens);
-    for (const EndGameScreen* screen : screens) {
-      if (!screen->isShown()) continue;
+    for (const host::Ref<EndGameScreen>& reference : m_EndScreens) {
+      const EndGameScreen* screen = reference.Get();
+      if (!screen || !screen->isShown()) continue;
       m_EndShown = true;
       const host::Text* message = screen->endGameMessageText.Get();
       Print("End screen: \"{}\", {} star(s)", message ? message->text : std::string(), screen->shownStars());
@@ -150,10 +164,12 @@ class GameUiRunExtension final : public RunExtension {
   int m_LastSteps = 1;
   int m_LastCurrency = 0;
   bool m_EndShown = false;
+  bool m_TowersMayHaveChanged = true;
   host::Engine* m_Engine = nullptr;
   host::Ref<GameUI> m_GameUI;
   std::vector<TowerRecord> m_Towers;
   std::vector<Tower*> m_Scratch;
+  std::vector<host::Ref<EndGameScreen>> m_EndScreens;
 };
 
 }  // namespace

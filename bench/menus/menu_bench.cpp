@@ -2,8 +2,9 @@
 //  - BM_OpenMainMenu: a fresh engine loads MainMenu (game manager with its save, sound, the pages,
 //    the level lists built) and steps until the start page is up and clickable: the time from start
 //    to the first interactive frame.
-//  - BM_MenuFramesWhileLoading: the menu on its level select starts loading TD_Defended in the
-//    background; each iteration is the whole load, timed frame by frame. "max_frame_ms" is the
+//  - BM_MenuFramesWhileLoading: the menu on its level select starts loading a level in the
+//    background (TD_Sample, and Level4, the largest dragon level); each iteration is the whole load,
+//    timed frame by frame. "max_frame_ms" is the
 //    longest frame the menu drew while loading (the frame that swaps scenes included).
 // The save and preferences go to a private folder under the system's temporary folder.
 
@@ -62,7 +63,7 @@ void BM_OpenMainMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenMainMenu)->Unit(benchmark::kMillisecond);
 
-void BM_MenuFramesWhileLoading(benchmark::State& state) {
+void BM_MenuFramesWhileLoading(benchmark::State& state, const char* scene) {
   Prepare();
   double longest = 0.0;
   for (auto _ : state) {
@@ -74,7 +75,7 @@ void BM_MenuFramesWhileLoading(benchmark::State& state) {
     menu->ShowLevelSelectMenu();
     engine->Step(k_Frame);
     state.ResumeTiming();
-    menu->LoadThroughLoadingPage("TD_Defended");
+    menu->LoadThroughLoadingPage(scene);
     while (engine->activeScene().name() == "MainMenu") {
       const auto begin = std::chrono::steady_clock::now();
       engine->Step(k_Frame);
@@ -86,7 +87,8 @@ void BM_MenuFramesWhileLoading(benchmark::State& state) {
   }
   state.counters["max_frame_ms"] = longest;
 }
-BENCHMARK(BM_MenuFramesWhileLoading)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MenuFramesWhileLoading, TD_Sample, "TD_Sample")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MenuFramesWhileLoading, Level4, "Level4")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

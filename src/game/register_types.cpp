@@ -13,6 +13,7 @@
 #include "game/roster/object_enabler.h"
 #include "game/roster/object_selector.h"
 #include "game/roster/object_upgrades.h"
+#include "game/roster/roster_preview.h"
 #include "game/roster/tab_group.h"
 #include "game/spin_wheel/integration_daily_rewards.h"
 #include "game/spin_wheel/reward_ad_button_controller.h"
@@ -50,5 +51,6 @@ void RegisterDragonGameTypes(host::TypeRegistry& registry) {
     IntegrationTimedRewards::Register(r);
     InAppReviewManager::Register(r);
     SimpleNotificationsScript::Register(r);
+    RosterPreview::Register(r);
   });
 }

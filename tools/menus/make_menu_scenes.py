@@ -130,7 +130,8 @@ def slider(name, label, slider_id, method, pos, min_value=0.0, max_value=1.0, va
                           {"type": "Image", "sprite": "Circle", "color": WHITE, "raycastTarget": False}]}]}]}]}
 
 
-def toggle(name, label, pos, size, on, group=None, method=None, target="options", id=None):
+def toggle(name, label, pos, size, on, group=None, method=None, target="options", id=None, check=False):
+    """A toggle drawn as a button lit in the accent colour while on, or (check) a box with a tick."""
     t = {"type": "Toggle", "isOn": on, "graphic": {"ref": name + "Check"}}
     if group:
         t["group"] = {"ref": group}
@@ -142,6 +143,10 @@ def toggle(name, label, pos, size, on, group=None, method=None, target="options"
                                          {"type": "Image", "sprite": "RoundedShaded", "color": BUTTON,
                                           "imageType": "Sliced"}, t],
             "children": [{"name": "On", "components": [
+                {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+                 "sizeDelta": [30, 30]},
+                {"type": "Image", "id": name + "Check", "sprite": "Check", "color": WHITE,
+                 "raycastTarget": False}]}] if check else [{"name": "On", "components": [
                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
                  "sizeDelta": [0, 0]},
                 {"type": "Image", "id": name + "Check", "sprite": "RoundedShaded", "color": ACCENT,
@@ -258,6 +263,7 @@ def info_page(name, page_id, title, lines, type_="Core.UI.SimpleMainMenuPage", f
 
 
 def main_menu_scene():
+    from make_roster import preview_stage, roster_page  # the roster page imports this file's helpers
     quality = ["Very Low", "Low", "Medium", "High", "Very High", "Ultra"]
     quality_toggles = [toggle("Quality%d" % i, n, ((i - 2.5) * 106, 0), (100, 56), False, group="qualityGroup")
                        for i, n in enumerate(quality)]
@@ -275,7 +281,8 @@ def main_menu_scene():
                                            {"type": "ToggleGroup", "id": "qualityGroup"}],
          "children": quality_toggles},
         text("PostLabel", "Post-processing", 24, pos=(-150, -240), box=(300, 40), color=SOFT),
-        toggle("PostProcessing", "ON", (20, -240), (90, 50), True, method="PostProcessingToggle", id="postToggle"),
+        toggle("PostProcessing", "", (20, -240), (50, 50), True, method="PostProcessingToggle", id="postToggle",
+               check=True),
         text("AnalyticsLabel", "Analytics", 24, pos=(140, -240), box=(150, 40), color=SOFT),
         {"name": "Analytics", "components": [rect(pos=(270, -240), size=(90, 40)),
                                              {"type": "Image", "sprite": "RoundedShaded", "color": [0.2, 0.23, 0.33, 1],
@@ -316,7 +323,9 @@ def main_menu_scene():
         level_select_page("LevelSelect", "TowerDefense.UI.LevelSelectScreen", "levels", "STORY LEVELS"),
         level_select_page("Hunting", "TowerDefense.UI.LevelSelectHunting", "hunting", "HUNTING"),
         options,
-        info_page("Dragons", "dragons", "DRAGONS", "Your dragons rest in the roost.\nThe roster opens in a later update."),
+        roster_page([{"ref": "menuBackground"}, {"ref": "menuGlow"}],
+                    [{"target": {"ref": "roster"}, "method": "SelectPlayerToPlay"},
+                     {"target": {"ref": "menu"}, "method": "ShowModeMenu"}]),
         spin_wheel_page.main_menu_wheel_page(sys.modules[__name__]),
         info_page("Shop", "shop", "SHOP", "The shop is closed for now.\nGold comes from finished levels.",
                   type_="Core.UI.ShowShopMenu", gold=True),
@@ -327,8 +336,11 @@ def main_menu_scene():
               "playerSelection": {"ref": "dragons"}, "ShopSelectMenu": {"ref": "shop"},
               "ModeSelectMenu": {"ref": "mode"}, "spinWheelMenu": {"ref": "wheel"},
               "huntingLevelsScreen": {"ref": "hunting"}, "modelWindow": {"ref": "modal"}}
+    root = menu_root(pages, fields, [spin_wheel_page.to_wheel_loader()])
+    root["children"][0]["id"] = "menuBackground"  # hidden while the roster's 3D stage shows
+    root["children"][1]["id"] = "menuGlow"
     return {"entities": persistent_managers() + spin_wheel_page.review_and_reminder() +
-            [EVENT_SYSTEM, menu_root(pages, fields, [spin_wheel_page.to_wheel_loader()]), modal_window()]}
+            [EVENT_SYSTEM, preview_stage(False), root, modal_window()]}
 
 
 def level_scene(title):
@@ -379,9 +391,14 @@ def write(path, data):
     path.write_text(json.dumps(data, indent=1) + "\n")
 
 
-write("data/scenes/MainMenu.json", main_menu_scene())
-write("data/scenes/StoryMode.json", level_scene("STORY"))
-write("data/scenes/LevelSelect.json", level_scene("LEVEL SELECT"))
-write("data/scenes/SpinWheel.json", spin_wheel_page.spin_wheel_scene(sys.modules[__name__]))
-write("data/templates/menus/level_button.json", level_button(False))
-write("data/templates/menus/level_locked.json", level_button(True))
+def main():
+    write("data/scenes/MainMenu.json", main_menu_scene())
+    write("data/scenes/StoryMode.json", level_scene("STORY"))
+    write("data/scenes/LevelSelect.json", level_scene("LEVEL SELECT"))
+    write("data/scenes/SpinWheel.json", spin_wheel_page.spin_wheel_scene(sys.modules[__name__]))
+    write("data/templates/menus/level_button.json", level_button(False))
+    write("data/templates/menus/level_locked.json", level_button(True))
+
+
+if __name__ == "__main__":
+    main()

@@ -167,12 +167,14 @@ void ObjectSelector::SelectButton(int ObjectIndex) {
 }
 
 void ObjectSelector::SelectPlayerToPlay() {
+  if (i < 0 || i >= static_cast<int>(Object.size())) return;
   if (!IsUnlocked(i)) {
-    host::Log::Warning("[UI] \"{}\" is locked and cannot be chosen", Object.empty() ? "" : Object[i].ObjectNames);
+    host::Log::Warning("[UI] \"{}\" is locked and cannot be chosen", Object[static_cast<std::size_t>(i)].ObjectNames);
     return;
   }
   host::PlayerPrefs::SetInt(ObjectName, i);
   host::PlayerPrefs::Save();
+  host::Log::Info("[UI] {} chosen to play", Object[static_cast<std::size_t>(i)].ObjectNames);
   Initialize();
 }
 
@@ -195,6 +197,7 @@ void ObjectSelector::UnlockPlayer() {
   host::PlayerPrefs::SetInt(RosterKeys::UnlockKey(ObjectName, i), 1);
   host::PlayerPrefs::Save();
   game->SubtractCurrency(price);
+  host::Log::Info("[UI] Unlocked {} for {} gold", Object[static_cast<std::size_t>(i)].ObjectNames, price);
   PlayUnlockSound();
   Initialize();
   OnObjectUnlock.Invoke();
@@ -202,7 +205,8 @@ void ObjectSelector::UnlockPlayer() {
 
 void ObjectSelector::UpgradeObject() {
   Upgrade();
-  if (const ObjectUpgrades* stats = upgrades()) host::Log::Info("{}", stats->FullyUpgraded);
+  if (const ObjectUpgrades* stats = upgrades())
+    host::Log::Info("[UI] {} fully upgraded: {}", Object[static_cast<std::size_t>(i)].ObjectNames, stats->FullyUpgraded);
 }
 
 void ObjectSelector::Upgrade() {
@@ -229,6 +233,8 @@ void ObjectSelector::Upgrade() {
   host::PlayerPrefs::SetInt(RosterKeys::UpgradeKey(ObjectName, i), stats->upgradeIndex);
   host::PlayerPrefs::Save();
   game->SubtractCurrency(price);
+  host::Log::Info("[UI] Upgraded {} to step {} for {} gold", Object[static_cast<std::size_t>(i)].ObjectNames,
+                  stats->upgradeIndex, price);
   Initialize();
   OnObjectUpgrade.Invoke();
 }

@@ -18,7 +18,6 @@ class ExitButton : public host::Behaviour {
 
   void Awake() override;
   void Quit();
-
 };
 
 }  // namespace TowerDefense::UI

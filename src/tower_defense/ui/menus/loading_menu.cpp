@@ -1,5 +1,6 @@
 #include "tower_defense/ui/menus/loading_menu.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>

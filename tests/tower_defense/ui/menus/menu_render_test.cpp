@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
             PageCase{"Hunting", &TowerDefenseMainMenu::ShowHuntingLevels, "Menu/Hunting/List/Level1", k_Button},
             PageCase{"Options", &TowerDefenseMainMenu::ShowOptionsMenu, "Menu/Options/Master/Slider/FillArea/Fill", k_Accent},
             PageCase{"Dragons", &TowerDefenseMainMenu::ShowPlayerSelection, "Menu/Dragons/Back", k_Button},
+            PageCase{"DragonsPlay", &TowerDefenseMainMenu::ShowPlayerSelection, "Menu/Dragons/Details/Play", k_Accent},
             PageCase{"SpinWheel", &TowerDefenseMainMenu::ShowSpinWheelMenu, "Menu/SpinWheel/Back", k_Button},
             PageCase{"Shop", &TowerDefenseMainMenu::ShowShopMenu, "Menu/Shop/Gold/Coin", {1.0f, 0.8f, 0.25f}},
             PageCase{"Loading", &TowerDefenseMainMenu::ShowLoadingMenu, "Menu/Loading/Bar", {0.2f, 0.23f, 0.33f}},
