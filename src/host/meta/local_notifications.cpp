@@ -1,6 +1,7 @@
 #include "host/meta/local_notifications.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 

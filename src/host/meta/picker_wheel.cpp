@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "host/content/type_registry.h"
 #include "host/core/engine.h"

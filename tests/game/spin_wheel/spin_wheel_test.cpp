@@ -18,6 +18,7 @@
 #include "meta_game_fixture.h"
 #include "play_state/ads/ad_displayer.h"
 #include "play_state/daily_reward_controller.h"
+#include "play_state/game_manager.h"
 #include "play_state/ui_manager_spin_wheel.h"
 #include "play_state/utilities.h"
 
