@@ -49,6 +49,7 @@ check_confined Recast/Detour 'Recast|Detour|recast/' \
 check_confined SDL 'SDL2?/|SDL\.h' app/client/ tests/client/ bench/client/
 check_confined OpenGL 'epoxy/|GL/' app/client/ tests/client/ bench/client/
 check_confined ImGui 'imgui|backends/imgui' app/client/inspector/ tests/client/
+check_confined libnotify 'libnotify/' app/client/platform/desktop_notifications.cpp
 
 # 3. No cycles among the project's libraries (CMake's own dependency graph, sorted topologically).
 if [ -f "$build_dir/CMakeCache.txt" ]; then

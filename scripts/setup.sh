@@ -15,7 +15,7 @@ packages=(
   # fuzz targets: clang with libFuzzer and the sanitizer runtimes; llvm for readable crash stacks
   clang libclang-rt-dev llvm
   # desktop client: window, OpenGL, text, sound, inspector, images
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libimgui-dev libstb-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libimgui-dev libstb-dev libnotify-dev
   fonts-dejavu-core fonts-dejavu-extra libgl1-mesa-dri libegl-mesa0 libglx-mesa0 mesa-utils xvfb xauth
 )
 

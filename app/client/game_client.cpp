@@ -12,6 +12,7 @@
 
 #include "client/audio/audio_bridge.h"
 #include "client/audio/sound_player.h"
+#include "client/platform/desktop_notifications.h"
 #include "client/client_log.h"
 #include "client/inspector/imgui_layer.h"
 #include "client/inspector/inspector.h"
@@ -81,6 +82,7 @@ GameClient::GameClient(const GameClientOptions& options)
   int width = 0, height = 0;
   m_Parts->window.DrawableSize(width, height);
   SceneView::SetScreenSize(width, height);
+  InstallDesktopNotifications();
   LogInfo(fmt::format("window on \"{}\", OpenGL renderer \"{}\", sound on \"{}\"", m_Parts->window.videoDriver(),
                       m_Parts->window.rendererName(), m_Parts->sound.driver()));
 }

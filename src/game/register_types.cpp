@@ -8,12 +8,18 @@
 #include "game/checkpoints/timed_events.h"
 #include "game/level_manager_new.h"
 #include "game/my_end_game_screen.h"
+#include "game/review/in_app_review_manager.h"
+#include "game/review/simple_notifications_script.h"
 #include "game/roster/object_enabler.h"
 #include "game/roster/object_selector.h"
 #include "game/roster/object_upgrades.h"
 #include "game/roster/roster_preview.h"
 #include "game/roster/tab_group.h"
+#include "game/spin_wheel/integration_daily_rewards.h"
+#include "game/spin_wheel/reward_ad_button_controller.h"
+#include "game/spin_wheel/spin_controller.h"
 #include "host/content/type_registry.h"
+#include "play_state/ads/register_types.h"
 #include "play_state/register_types.h"
 #include "tower_defense/ui/menus/register_types.h"
 #include "tower_defense/ui/register_types.h"
@@ -23,6 +29,7 @@ void RegisterDragonGameTypes(host::TypeRegistry& registry) {
   Core::Game::RegisterCoreGameTypes(registry);
   TowerDefense::UI::RegisterTowerDefenseUiTypes(registry);
   TowerDefense::UI::RegisterTowerDefenseMenuTypes(registry);
+  Kestrane::RegisterPlayStateAdsTypes(registry);
   registry.EnsureRegistered(reinterpret_cast<const void*>(&RegisterDragonGameTypes), [](host::TypeRegistry& r) {
     LevelManagerNew::Register(r);
     ThingRuntimeSet::Register(r);
@@ -38,6 +45,12 @@ void RegisterDragonGameTypes(host::TypeRegistry& registry) {
     SpawnPlayer::Register(r);
     TabGroup::Register(r);
     TabButton::Register(r);
+    SpinController::Register(r);
+    RewardAdButtonController::Register(r);
+    IntegrationDailyRewards::Register(r);
+    IntegrationTimedRewards::Register(r);
+    InAppReviewManager::Register(r);
+    SimpleNotificationsScript::Register(r);
     RosterPreview::Register(r);
   });
 }

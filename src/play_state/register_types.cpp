@@ -7,11 +7,14 @@
 #include "host/animation/register_animation_types.h"
 #include "host/physics/register_physics_types.h"
 #include "host/render/register_render_types.h"
+#include "host/meta/register_meta_types.h"
 #include "play_state/android_back_button_handler.h"
 #include "play_state/app_info.h"
 #include "play_state/character_manager.h"
 #include "play_state/coin_manager.h"
+#include "play_state/daily_reward_controller.h"
 #include "play_state/game_manager.h"
+#include "play_state/rating_requester.h"
 #include "play_state/reward_ui_controller.h"
 #include "play_state/runner/camera_controller.h"
 #include "play_state/runner/character.h"
@@ -33,6 +36,7 @@
 #include "play_state/share_ui_controller.h"
 #include "play_state/sound_manager.h"
 #include "play_state/ui_manager.h"
+#include "play_state/ui_manager_spin_wheel.h"
 
 namespace Kestrane {
 
@@ -43,6 +47,7 @@ void RegisterPlayStateTypes(host::TypeRegistry& registry) {
   host::RegisterAnimationTypes(registry);
   host::RegisterPhysicsTypes(registry);
   host::RegisterRenderTypes(registry);
+  host::RegisterMetaTypes(registry);
   registry.EnsureRegistered(reinterpret_cast<const void*>(&RegisterPlayStateTypes), [](host::TypeRegistry& r) {
     GameManager::Register(r);
     CharacterManager::Register(r);
@@ -71,6 +76,10 @@ void RegisterPlayStateTypes(host::TypeRegistry& registry) {
     SwipeDirManager::Register(r);
     TargetController::Register(r);
     MoveBySwipeDirManager::Register(r);
+    DailyRewardController::Register(r);
+    UIManagerSpinWheel::Register(r);
+    RatingRequester::Register(r);
+    AchievementUnlocker::Register(r);
   });
 }
 

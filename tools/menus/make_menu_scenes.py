@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the menu scenes (data/scenes/MainMenu.json, StoryMode.json, LevelSelect.json) and the level
+"""Writes the menu scenes (data/scenes/MainMenu.json, StoryMode.json, LevelSelect.json, SpinWheel.json) and the level
 button templates (data/templates/menus/). The scenes are plain scene data; this script only keeps
 their many widgets consistent. Run it from the repository root after changing it.
 
@@ -8,7 +8,11 @@ so the canvas is 1280x720 units in landscape and 720x1280 in a phone held uprigh
 its content in a centred column at most 680 units wide and 700 high, so it fits both."""
 
 import json
+import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import spin_wheel_page  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 DARK = [0.08, 0.09, 0.14, 0.96]
@@ -343,7 +347,7 @@ def main_menu_scene():
         roster_page([{"ref": "menuBackground"}, {"ref": "menuGlow"}],
                     [{"target": {"ref": "roster"}, "method": "SelectPlayerToPlay"},
                      {"target": {"ref": "menu"}, "method": "ShowModeMenu"}]),
-        info_page("SpinWheel", "wheel", "SPIN WHEEL", "The wheel of fortune is being built.\nCome back for a free spin soon."),
+        spin_wheel_page.main_menu_wheel_page(sys.modules[__name__]),
         info_page("Shop", "shop", "SHOP", "The shop is closed for now.\nGold comes from finished levels.",
                   type_="Core.UI.ShowShopMenu", gold=True),
         loading_page(),
@@ -353,11 +357,13 @@ def main_menu_scene():
               "playerSelection": {"ref": "dragons"}, "ShopSelectMenu": {"ref": "shop"},
               "ModeSelectMenu": {"ref": "mode"}, "spinWheelMenu": {"ref": "wheel"},
               "huntingLevelsScreen": {"ref": "hunting"}, "modelWindow": {"ref": "modal"}}
-    extra = [{"type": "TowerDefense.UI.SceneLoader", "id": "toRunner", "sceneToLoadName": "Runner"}]
+    extra = [{"type": "TowerDefense.UI.SceneLoader", "id": "toRunner", "sceneToLoadName": "Runner"},
+             spin_wheel_page.to_wheel_loader()]
     root = menu_root(pages, fields, extra)
     root["children"][0]["id"] = "menuBackground"  # hidden while the roster's 3D stage shows
     root["children"][1]["id"] = "menuGlow"
-    return {"entities": persistent_managers() + [EVENT_SYSTEM, preview_stage(False), root, modal_window()]}
+    return {"entities": persistent_managers() + spin_wheel_page.review_and_reminder() +
+            [EVENT_SYSTEM, preview_stage(False), root, modal_window()]}
 
 
 def level_scene(title):
@@ -412,6 +418,7 @@ def main():
     write("data/scenes/MainMenu.json", main_menu_scene())
     write("data/scenes/StoryMode.json", level_scene("STORY"))
     write("data/scenes/LevelSelect.json", level_scene("LEVEL SELECT"))
+    write("data/scenes/SpinWheel.json", spin_wheel_page.spin_wheel_scene(sys.modules[__name__]))
     write("data/templates/menus/level_button.json", level_button(False))
     write("data/templates/menus/level_locked.json", level_button(True))
 

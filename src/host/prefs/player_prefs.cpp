@@ -140,6 +140,12 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
   store.dirty = true;
 }
 
+const std::string* PlayerPrefs::FindString(std::string_view key) {
+  const auto& values = Instance().values;
+  auto it = values.find(key);
+  return it == values.end() ? nullptr : std::get_if<std::string>(&it->second);
+}
+
 bool PlayerPrefs::HasKey(std::string_view key) { return Instance().values.count(key) > 0; }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {

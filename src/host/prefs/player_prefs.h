@@ -25,6 +25,9 @@ class PlayerPrefs {
   static int GetInt(std::string_view key, int defaultValue = 0);
   static float GetFloat(std::string_view key, float defaultValue = 0.0f);
   static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+  // The text stored under `key` without a copy (for code that reads it every frame); null when
+  // absent or not text. Valid until the store next changes.
+  static const std::string* FindString(std::string_view key);
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);

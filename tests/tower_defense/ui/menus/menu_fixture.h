@@ -34,6 +34,10 @@ class MenuTest : public testing_support::EngineTest {
     host::Application::SetDeviceUniqueIdentifier(std::string(Core::Data::Testing::k_DeviceIdentifier));
     host::Application::ResetQuit();
     host::PlayerPrefs::Load(directory.path() / "prefs.json");
+    // The main menu asks for the notification permission on a device that never answered, and for a
+    // review on the 2nd, 5th and 15th start; the menus are tested without those dialogs over them.
+    host::PlayerPrefs::SetInt("NotificationsPermission", 1);
+    host::PlayerPrefs::SetInt("GameOpened", 15);
     host::Screen::SetSize(1280, 720);
   }
   ~MenuTest() override {

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace host {
+class TypeRegistry;
+void RegisterMetaTypes(TypeRegistry& registry);
+}  // namespace host
