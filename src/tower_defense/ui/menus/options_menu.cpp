@@ -104,6 +104,7 @@ void OptionsMenu::LookSensitivity(float value) { host::PlayerPrefs::SetFloat(Glo
 
 void OptionsMenu::PostProcessingToggle(bool value) {
   host::PlayerPrefs::SetInt(GlobalDefines::KEY_POSTPROCESSING, value ? 1 : 0);
+  host::QualitySettings::set_postProcessing(value);
 }
 
 }  // namespace TowerDefense::UI
