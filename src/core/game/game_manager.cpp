@@ -1,6 +1,7 @@
 #include "core/game/game_manager.h"
 
 #include "core/game/global_defines.h"
+#include "core/game/look_sensitivity.h"
 #include "host/content/scene_manager.h"
 #include "host/content/type_registry.h"
 #include "host/core/log.h"
@@ -25,6 +26,7 @@ void GameManager::Start() {
   }
   host::QualitySettings::SetQualityLevel(stored, true);
   host::QualitySettings::set_postProcessing(host::PlayerPrefs::GetInt(GlobalDefines::KEY_POSTPROCESSING, 1) != 0);
+  Core::Game::ApplyStoredLookSensitivity();
 }
 
 void GameManager::CompleteLevel(std::string_view levelId, int starsEarned) {
