@@ -146,9 +146,9 @@ void ScenePass::Prepare(const RenderFrame& frame, const FrameView& view) {
                                                                  : MeshDetail::High;
     GpuMesh& mesh = m_Meshes[MeshSlot(instance.mesh, detail)];
     (instance.colour.a < 1.0f ? mesh.transparent : mesh.opaque).push_back({m, instance.colour});
-    // The shadow map is drawn at full detail: a coarse stand-in would move the shadow's outline.
-    if (sunShadows && instance.castsShadow && instance.colour.a >= 1.0f)
-      m_Meshes[MeshSlot(instance.mesh, MeshDetail::High)].casters.push_back({m, instance.colour});
+    // Casters go into the shadow map at the detail they are drawn with: vertex work is what a
+    // software rasteriser spends most on, and a far caster's shadow is as coarse as the caster.
+    if (sunShadows && instance.castsShadow && instance.colour.a >= 1.0f) mesh.casters.push_back({m, instance.colour});
   }
   if (sunShadows)
     m_ShadowData.clear();

@@ -78,8 +78,8 @@ uniform vec3 uFillColour;
 uniform vec3 uFogColour;
 uniform vec2 uFogRange;
 uniform float uGroundHeight;
-// Sun shadows (uShadowOn 1): a 3×3 comparison filter over the shadow map, looked up a little off the
-// surface along its normal so surfaces do not shadow themselves.
+// Sun shadows (uShadowOn 1): a filtered comparison against the shadow map, looked up a little off
+// the surface along its normal so surfaces do not shadow themselves.
 uniform float uShadowOn;
 uniform mat4 uLightViewProjection;
 uniform sampler2DShadow uShadowMap;
@@ -90,11 +90,13 @@ float SunVisible(vec3 n) {
     vec4 light = uLightViewProjection * vec4(vWorld + n * 0.05, 1.0);
     vec3 c = light.xyz / light.w * 0.5 + 0.5;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
-    float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            sum += texture(uShadowMap, vec3(c.xy + vec2(x, y) * uShadowTexel, c.z - 0.0008));
-    return sum / 9.0;
+    // Four comparison taps half a texel apart, each filtered over 2×2 texels by the sampler: a soft
+    // edge about three texels wide for the price of four lookups.
+    float sum = texture(uShadowMap, vec3(c.xy + vec2(-0.5, -0.5) * uShadowTexel, c.z - 0.0008));
+    sum += texture(uShadowMap, vec3(c.xy + vec2(0.5, -0.5) * uShadowTexel, c.z - 0.0008));
+    sum += texture(uShadowMap, vec3(c.xy + vec2(-0.5, 0.5) * uShadowTexel, c.z - 0.0008));
+    sum += texture(uShadowMap, vec3(c.xy + vec2(0.5, 0.5) * uShadowTexel, c.z - 0.0008));
+    return sum * 0.25;
 }
 void main() {
     vec3 n = normalize(vNormal);
