@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -123,6 +124,8 @@ std::span<const T> Range(const std::vector<T>& items, std::uint32_t first, std::
 void ScenePass::Prepare(const RenderFrame& frame, const FrameView& view) {
   for (GpuMesh& mesh : m_Meshes) mesh.opaque.clear(), mesh.transparent.clear(), mesh.casters.clear();
   const bool sunShadows = frame.quality.shadowMapSize > 0;
+  m_SceneMin = glm::vec3(std::numeric_limits<float>::max());
+  m_SceneMax = glm::vec3(-std::numeric_limits<float>::max());
   const std::span<const MeshInstance> meshes = Range(frame.meshes, view.firstMesh, view.meshCount);
   const std::span<const ParticleQuad> particles = Range(frame.particles, view.firstParticle, view.particleCount);
   const CameraView& camera = view.camera;
@@ -148,7 +151,13 @@ void ScenePass::Prepare(const RenderFrame& frame, const FrameView& view) {
     (instance.colour.a < 1.0f ? mesh.transparent : mesh.opaque).push_back({m, instance.colour});
     // Casters go into the shadow map at the detail they are drawn with: vertex work is what a
     // software rasteriser spends most on, and a far caster's shadow is as coarse as the caster.
-    if (sunShadows && instance.castsShadow && instance.colour.a >= 1.0f) mesh.casters.push_back({m, instance.colour});
+    if (sunShadows && instance.colour.a >= 1.0f) {
+      if (instance.castsShadow) mesh.casters.push_back({m, instance.colour});
+      // A unit mesh's corner reaches half a unit along each axis: |axes| · 0.5 bounds it in the world.
+      const glm::vec3 reach = (glm::abs(glm::vec3(m[0])) + glm::abs(glm::vec3(m[1])) + glm::abs(glm::vec3(m[2]))) * 0.5f;
+      m_SceneMin = glm::min(m_SceneMin, glm::vec3(m[3]) - reach);
+      m_SceneMax = glm::max(m_SceneMax, glm::vec3(m[3]) + reach);
+    }
   }
   if (sunShadows)
     m_ShadowData.clear();
@@ -355,7 +364,7 @@ void ScenePass::DrawMeshes(const RenderFrame& frame, const CameraView& camera, b
 void ScenePass::DrawShadowMap(const RenderFrame& frame, const CameraView& camera, RenderStats& stats) {
   const int size = std::clamp(frame.quality.shadowMapSize, 64, 8192);
   const float distance = std::min(ShadowMap::k_Distance, std::max(frame.lighting.fogEnd, 10.0f));
-  m_ShadowMap.Begin(size, ShadowMap::Fit(frame.lighting.lightDirection, camera, distance, size));
+  m_ShadowMap.Begin(size, ShadowMap::Fit(frame.lighting.lightDirection, camera, distance, size, m_SceneMin, m_SceneMax));
   // Opaque casters only: see-through meshes (ghosts, glass, fading effects) cast nothing.
   for (GpuMesh& mesh : m_Meshes) {
     if (mesh.casters.empty()) continue;

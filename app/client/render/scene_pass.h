@@ -93,6 +93,7 @@ class ScenePass {
   std::array<GpuMesh, static_cast<std::size_t>(MeshKind::Count) * k_Details> m_Meshes;
   StreamBuffer m_Shadows, m_Particles, m_Ribbons;
   ShadowMap m_ShadowMap;
+  glm::vec3 m_SceneMin{0.0f}, m_SceneMax{-1.0f};  // around this view's opaque meshes (min > max: none)
   bool m_SunShadows = false;  // this view samples the shadow map
   std::vector<ShadowData> m_ShadowData;
   std::vector<ParticleData> m_ParticleData;  // alpha-blended first, then additive

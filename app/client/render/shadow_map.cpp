@@ -62,7 +62,8 @@ void ShadowMap::Allocate(int size) {
     throw std::runtime_error("the shadow map framebuffer is incomplete (status " + std::to_string(status) + ")");
 }
 
-glm::mat4 ShadowMap::Fit(const glm::vec3& lightDirection, const CameraView& camera, float distance, int size) {
+glm::mat4 ShadowMap::Fit(const glm::vec3& lightDirection, const CameraView& camera, float distance, int size,
+                         const glm::vec3& sceneMin, const glm::vec3& sceneMax) {
   const glm::mat4 inverse = glm::inverse(camera.projection * camera.view);
   std::array<glm::vec3, 8> corners{};
   for (int i = 0; i < 4; ++i) {
@@ -76,11 +77,15 @@ glm::mat4 ShadowMap::Fit(const glm::vec3& lightDirection, const CameraView& came
     corners[i] = nearWorld;
     corners[i + 4] = length > distance ? nearWorld + along * (distance / length) : farWorld;
   }
-  glm::vec3 centre(0.0f);
-  for (const glm::vec3& c : corners) centre += c;
-  centre /= 8.0f;
-  float radius = 1.0f;
-  for (const glm::vec3& c : corners) radius = std::max(radius, glm::length(c - centre));
+  // The slice's box, cut down to the scene's; the shadowed region is the sphere around what is left.
+  glm::vec3 low = corners[0], high = corners[0];
+  for (const glm::vec3& c : corners) low = glm::min(low, c), high = glm::max(high, c);
+  if (sceneMin.x <= sceneMax.x) {
+    low = glm::clamp(low, sceneMin, sceneMax);
+    high = glm::clamp(high, sceneMin, sceneMax);
+  }
+  const glm::vec3 centre = (low + high) * 0.5f;
+  float radius = std::max(1.0f, glm::length(high - low) * 0.5f);
   radius = std::ceil(radius);  // a steady box size while the camera turns
 
   const glm::vec3 sun = glm::normalize(lightDirection);

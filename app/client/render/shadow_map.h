@@ -1,6 +1,6 @@
 #pragma once
 // ShadowMap: the depth of the scene as the sun sees it, over the part of a view nearer than a set
-// distance (an orthographic box around that part of the view frustum, moved in whole texels so the
+// distance and inside what is drawn (an orthographic box around that part, moved in whole texels so the
 // edges of shadows hold still while the camera moves). Meshes sample it through uLightViewProjection
 // and a comparison sampler on texture unit k_TextureUnit.
 //
@@ -16,12 +16,14 @@ namespace client {
 class ShadowMap {
  public:
   static constexpr int k_TextureUnit = 1;
-  static constexpr float k_Distance = 90.0f;  // metres of view that get sun shadows
+  static constexpr float k_Distance = 150.0f;  // metres of view at most that get sun shadows
 
   ShadowMap();
 
-  // The sun's view-projection that covers the camera's view up to `distance` metres.
-  static glm::mat4 Fit(const glm::vec3& lightDirection, const CameraView& camera, float distance, int size);
+  // The sun's view-projection that covers the camera's view up to `distance` metres, within the box
+  // `sceneMin`..`sceneMax` around what is drawn (so a small map seen from afar gets every texel).
+  static glm::mat4 Fit(const glm::vec3& lightDirection, const CameraView& camera, float distance, int size,
+                       const glm::vec3& sceneMin, const glm::vec3& sceneMax);
 
   // Sizes the map (texels a side), binds it cleared and sets the depth program with `lightViewProjection`.
   void Begin(int size, const glm::mat4& lightViewProjection);
