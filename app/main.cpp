@@ -61,6 +61,12 @@ int main(int argc, char** argv) {
   renderCommand->add_option("--out", render.out, "PNG file to write")->required();
   renderCommand->add_option("--width", render.width, "Picture width in pixels")->check(CLI::Range(16, 16384));
   renderCommand->add_option("--height", render.height, "Picture height in pixels")->check(CLI::Range(16, 16384));
+  renderCommand->add_option("--quality", render.quality, "Graphics quality level for the picture (0 Very Low ... 5 Ultra)")
+      ->check(CLI::Range(0, 5));
+  renderCommand->add_option("--post-processing", render.postProcessing, "Post-processing for the picture (1 on, 0 off)")
+      ->check(CLI::Range(0, 1));
+  renderCommand->add_option("--time-frames", render.timeFrames, "Draw the last frame N more times and print the mean time")
+      ->check(CLI::Range(0, 10000));
   // Every option of `run` works here too (--start-waves, --script, ...): render steps like run.
   drakeward::RunExtensions renderExtensions = drakeward::MakeRunExtensions();
   for (auto& extension : renderExtensions) extension->AddOptions(*renderCommand);

@@ -56,7 +56,8 @@ def call(target, method, argument=None):
 
 def sound(id, clip, volume=0.8, spatial=1):
     return {"name": f"Sound_{id}", "components": [
-        {"type": "AudioSource", "playOnAwake": False, "spatialBlend": spatial, "volume": volume},
+        {"type": "AudioSource", "playOnAwake": False, "spatialBlend": spatial, "volume": volume,
+         "outputAudioMixerGroup": "SFX"},
         {"type": "ActionGameFramework.Audio.RandomAudioSource", "id": id,
          "clips": {"weightedItems": [{"clip": clip, "weight": 1}]}}]}
 
@@ -813,7 +814,12 @@ def level_scene(spec):
                                                    "fogStartDistance": 90, "fogEndDistance": 320,
                                                    "ambientSkyColor": list(spec.get("ambient", (0.6, 0.65, 0.75)))}]},
         {"name": "PlayState", "components": [{"type": "_Kestrane.GameManager", "targetFrameRate": 60}]},
+        # The game mixer too, so a level opened on its own (--scene) hears the stored volumes.
         {"name": "GameData", "components": [{"type": "TowerDefense.Game.GameManager",
+                                             "gameMixer": {"asset": "assets/audio/game_mixer.json"},
+                                             "masterVolumeParameter": "MasterVolume",
+                                             "sfxVolumeParameter": "SFXVolume",
+                                             "musicVolumeParameter": "MusicVolume",
                                              "levelList": {"asset": "assets/levels/story_levels.json"},
                                              "levelList1": {"asset": "assets/levels/hunting_levels.json"}}]},
         {"name": "EndGame", "components": [{"type": "MyEndGameScreen", "id": "endScreen",
@@ -853,9 +859,10 @@ def level_scene(spec):
         {"name": "Audio", "children": [
             sound("pickupSound", "coin", 0.8, 0),
             {"name": "EndScreenAudio", "components": [{"type": "AudioSource", "id": "endAudio", "playOnAwake": False,
-                                                       "spatialBlend": 0}]},
+                                                       "spatialBlend": 0, "outputAudioMixerGroup": "SFX"}]},
             {"name": "Music", "components": [{"type": "AudioSource", "clip": "music_loop", "loop": True,
-                                              "playOnAwake": True, "spatialBlend": 0, "volume": 0.35}]}]},
+                                              "playOnAwake": True, "spatialBlend": 0, "volume": 0.35,
+                                              "outputAudioMixerGroup": "Music"}]}]},
         hud(spec["time"]),
     ]
     return {"description": spec["description"], "entities": entities}

@@ -38,6 +38,9 @@ struct RenderOptions {
   std::string out;       // PNG
   int width = 1280;      // pixels
   int height = 720;
+  int quality = -1;         // graphics quality level for the picture; -1 = the stored one
+  int postProcessing = -1;  // 1 on, 0 off; -1 = the stored switch
+  int timeFrames = 0;       // draws the last frame this many more times and prints the mean frame time
 };
 // Steps like `run`, with the same features (their options are on the render subcommand too).
 int RunRender(const RenderOptions& options, RunExtensions& extensions);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,6 +18,7 @@
 #include "host/content/scene_manager.h"
 #include "host/core/engine.h"
 #include "host/platform/application.h"
+#include "host/render/render_settings.h"
 #include "register_all_types.h"
 
 namespace drakeward {
@@ -45,10 +47,14 @@ int RunRender(const RenderOptions& options, RunExtensions& extensions) {
     const long frames = std::max(1L, std::lround(options.seconds / k_Step));
     for (long frame = 1; frame <= frames; ++frame) {
       for (auto& extension : extensions) extension->BeforeFrame(engine);
-      if (frame < frames)
+      if (frame < frames) {
         engine.Step(k_Step);
-      else
-        engine.Step(k_Step, [&] { view.Draw(engine, options.width, options.height); });
+        continue;
+      }
+      // After the game has applied its stored settings (its first frame), so the options win.
+      if (options.quality >= 0) host::QualitySettings::SetQualityLevel(options.quality, true);
+      if (options.postProcessing >= 0) host::QualitySettings::set_postProcessing(options.postProcessing != 0);
+      engine.Step(k_Step, [&] { view.Draw(engine, options.width, options.height); });
       for (auto& extension : extensions) extension->AfterFrame(engine);
     }
 
@@ -60,6 +66,20 @@ int RunRender(const RenderOptions& options, RunExtensions& extensions) {
     fmt::print("wrote {} ({}x{}, scene \"{}\" after {:.2f} s, {} draw calls, on {})\n", options.out, image.width,
                image.height, options.scene, engine.time().unscaledTime, view.renderer().stats().drawCalls,
                window.rendererName());
+    if (options.timeFrames > 0) {
+      // The same frame again and again, each waited for (the pixels read back), so the mean is what a
+      // frame of this scene costs at this quality on this machine.
+      const auto start = std::chrono::steady_clock::now();
+      for (int i = 0; i < options.timeFrames; ++i) {
+        view.Draw(engine, options.width, options.height);
+        (void)view.renderer().Capture();
+      }
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      fmt::print("frame time: {:.2f} ms (mean of {} frames at quality \"{}\", post-processing {})\n",
+                 ms / options.timeFrames, options.timeFrames,
+                 host::QualitySettings::names()[host::QualitySettings::GetQualityLevel()],
+                 host::QualitySettings::postProcessing() ? "on" : "off");
+    }
     for (auto& extension : extensions) status = std::max(status, extension->Finished(engine));
   } catch (const std::exception& error) {
     fmt::print(stderr, "render: {}\n", error.what());

@@ -8,7 +8,9 @@
 
 #include "client/platform/gl_window.h"
 #include "client/render/renderer.h"
+#include "client/scene/quality_reader.h"
 #include "crowded_frame.h"
+#include "host/render/render_settings.h"
 
 namespace {
 
@@ -53,6 +55,25 @@ void BM_RenderCrowdedFrame(benchmark::State& state) {
   state.counters["instances"] = c.renderer->stats().meshInstances;
 }
 BENCHMARK(BM_RenderCrowdedFrame)->Args({1280, 720})->Args({640, 360})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same crowded frame at each graphics quality level (0 Very Low ... 5 Ultra), post-processing on:
+// what the shadow map, multisampling, resolution scale and the post pass cost together.
+void BM_RenderCrowdedFrameAtQuality(benchmark::State& state) {
+  Context& c = Context::Get();
+  host::QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
+  host::QualitySettings::set_postProcessing(true);
+  client::RenderFrame frame = bench::MakeCrowdedFrame(1280, 720, 0.0f);
+  frame.quality = client::ReadQuality();
+  c.renderer->Draw(frame);
+  glFinish();
+  for (auto _ : state) {
+    c.renderer->Draw(frame);
+    glFinish();
+  }
+  state.counters["drawCalls"] = c.renderer->stats().drawCalls;
+  state.counters["shadowCasters"] = c.renderer->stats().shadowCasters;
+}
+BENCHMARK(BM_RenderCrowdedFrameAtQuality)->DenseRange(0, 5)->ArgName("level")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "host/content/scene_manager.h"
 #include "host/input/screen.h"
 #include "host/render/camera.h"
+#include "host/render/render_settings.h"
 #include "register_all_types.h"
 #include "support/engine_fixture.h"
 
@@ -52,6 +53,9 @@ class TDLevelViewTest : public testing_support::EngineTest, public ::testing::Wi
     host::Screen::SetSize(width, height);
     engine->GetOrAddSystem<host::SceneManager>().LoadSceneNow("TD_Sample");
     for (int i = 0; i < 240; ++i) Step();  // past the intro banner; the camera has settled on its start view
+    // At the host's default quality: a fresh save's level 0 draws the world at half size, where the
+    // spawn's marker and the road beside it (2 mm apart) speckle into each other.
+    host::QualitySettings::SetQualityLevel(host::QualityLevel::k_DefaultLevel);
     engine->Step(k_Frame, [&] { s_View->Draw(*engine, width, height); });
     Image image = s_View->renderer().Capture();
     if (const char* dir = std::getenv("DRAKEWARD_RENDER_TEST_OUT"))

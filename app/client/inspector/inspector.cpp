@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "host/content/type_registry.h"
 #include "host/core/behaviour.h"
 #include "host/core/engine.h"
 #include "host/core/entity.h"
 #include "host/core/layers.h"
+#include "host/render/render_settings.h"
 
 namespace client {
 namespace {
@@ -58,6 +60,16 @@ void Inspector::DrawEnginePanel(host::Engine& engine, const InspectorReadings& r
     Counter("agents", readings.agents);
     Counter("draw calls", readings.drawCalls);
     Counter("mesh instances", readings.meshInstances);
+    // The graphics settings in force, to compare levels live (not saved: the options page saves).
+    const std::vector<std::string>& levels = host::QualitySettings::names();
+    const int level = host::QualitySettings::GetQualityLevel();
+    if (ImGui::BeginCombo("quality", levels[static_cast<std::size_t>(level)].c_str())) {
+      for (int i = 0; i < static_cast<int>(levels.size()); ++i)
+        if (ImGui::Selectable(levels[static_cast<std::size_t>(i)].c_str(), i == level)) host::QualitySettings::SetQualityLevel(i);
+      ImGui::EndCombo();
+    }
+    bool post = host::QualitySettings::postProcessing();
+    if (ImGui::Checkbox("post-processing", &post)) host::QualitySettings::set_postProcessing(post);
     ImGui::Text("%-16s %llu", "frame", static_cast<unsigned long long>(engine.time().frameCount));
     ImGui::Text("%-16s %.2f s", "game time", engine.time().time);
     ImGui::Separator();

@@ -15,6 +15,8 @@
 
 #include <glm/glm.hpp>
 
+#include "client/render/frame_quality.h"
+
 namespace client {
 
 enum class MeshKind : std::uint8_t { Box, Sphere, Capsule, Cylinder, Cone, Plane, Quad, Count };
@@ -156,6 +158,7 @@ struct RenderFrame {
   std::vector<FrameView> views;
   CameraView camera{};  // the main camera: the one view of a frame without views
   Lighting lighting{};
+  FrameQuality quality{};
   std::vector<MeshInstance> meshes;
   std::vector<ParticleQuad> particles;
   std::vector<RibbonPoint> ribbonPoints;
@@ -197,6 +200,8 @@ struct RenderStats {
   int particles = 0;
   int ribbonSegments = 0;
   int uiQuads = 0;
+  int shadowCasters = 0;  // instances drawn into the sun's shadow map
+  int worldWidth = 0, worldHeight = 0;  // the world picture's size before scaling up
 };
 
 }  // namespace client

@@ -44,25 +44,34 @@ Renderer::Renderer(const RendererOptions& options)
 
 Renderer::~Renderer() = default;
 
-void Renderer::EnsureTargets(int width, int height) {
-  if (width == m_Width && height == m_Height && m_ResolveTarget.id() != 0) return;
-  m_Width = width, m_Height = height;
+void Renderer::EnsureTargets(int width, int height, int worldWidth, int worldHeight, int samples) {
+  if (width == m_Width && height == m_Height && worldWidth == m_WorldWidth && worldHeight == m_WorldHeight &&
+      samples == m_RequestedSamples && m_ResolveTarget.id() != 0)
+    return;
+  m_Width = width, m_Height = height, m_WorldWidth = worldWidth, m_WorldHeight = worldHeight;
+  m_RequestedSamples = samples;
   GLint maxSamples = 1;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  const GLsizei samples = std::clamp(m_Options.samples, 1, std::max(1, maxSamples));
+  const GLsizei usedSamples = std::clamp(samples, 1, std::max(1, maxSamples));
 
-  m_ResolveColour = MakeTexture();
-  glBindTexture(GL_TEXTURE_2D, m_ResolveColour.id());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  m_ResolveTarget = MakeFramebuffer();
-  glBindFramebuffer(GL_FRAMEBUFFER, m_ResolveTarget.id());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_ResolveColour.id(), 0);
-  CheckComplete("resolve");
+  const auto colourTexture = [](GlTexture& texture, GlFramebuffer& target, int w, int h, const char* name) {
+    texture = MakeTexture();
+    glBindTexture(GL_TEXTURE_2D, texture.id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    target = MakeFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, target.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
+    CheckComplete(name);
+  };
+  colourTexture(m_ResolveColour, m_ResolveTarget, width, height, "resolve");
+  colourTexture(m_WorldColour, m_WorldTarget, worldWidth, worldHeight, "world picture");
 
-  m_MultisampleColour = MakeRenderbuffer(samples, GL_RGBA8, width, height);
-  m_DepthStencil = MakeRenderbuffer(samples, GL_DEPTH24_STENCIL8, width, height);
+  m_MultisampleColour = MakeRenderbuffer(usedSamples, GL_RGBA8, worldWidth, worldHeight);
+  m_DepthStencil = MakeRenderbuffer(usedSamples, GL_DEPTH24_STENCIL8, worldWidth, worldHeight);
   m_MultisampleTarget = MakeFramebuffer();
   glBindFramebuffer(GL_FRAMEBUFFER, m_MultisampleTarget.id());
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_MultisampleColour.id());
@@ -73,11 +82,16 @@ void Renderer::EnsureTargets(int width, int height) {
 void Renderer::Draw(const RenderFrame& frame) {
   const IgnoreDriverLeaks ignore;  // the driver compiles shader variants at the first draws
   const int width = std::max(1, frame.width), height = std::max(1, frame.height);
-  EnsureTargets(width, height);
+  const FrameQuality& quality = frame.quality;
+  const float scale = std::clamp(quality.resolutionScale, 0.25f, 1.0f);
+  const int worldWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+  const int worldHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+  EnsureTargets(width, height, worldWidth, worldHeight, quality.msaaSamples);
   m_Stats = {};
+  m_Stats.worldWidth = worldWidth, m_Stats.worldHeight = worldHeight;
 
   glBindFramebuffer(GL_FRAMEBUFFER, m_MultisampleTarget.id());
-  glViewport(0, 0, width, height);
+  glViewport(0, 0, worldWidth, worldHeight);
   glDepthMask(GL_TRUE);
   glStencilMask(0xFF);
   // What no view covers stays black.
@@ -86,28 +100,37 @@ void Renderer::Draw(const RenderFrame& frame) {
   if (frame.views.empty()) {
     m_Scene.Draw(frame, frame.WholeView(), m_Stats);
   } else {
-    for (std::size_t i = 0; i < frame.views.size(); ++i) DrawView(frame, frame.views[i], i == 0, width, height);
+    for (std::size_t i = 0; i < frame.views.size(); ++i)
+      DrawView(frame, frame.views[i], i == 0, width, height, static_cast<float>(worldWidth) / static_cast<float>(width),
+               static_cast<float>(worldHeight) / static_cast<float>(height));
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, width, height);
   }
 
   // The canvas is drawn after the resolve, at one sample a pixel: text stays crisp and cheap.
+  const bool direct = worldWidth == width && worldHeight == height && !quality.fxaa && !quality.postProcessing;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m_MultisampleTarget.id());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_ResolveTarget.id());
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, direct ? m_ResolveTarget.id() : m_WorldTarget.id());
+  glBlitFramebuffer(0, 0, worldWidth, worldHeight, 0, 0, worldWidth, worldHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, m_ResolveTarget.id());
+  glViewport(0, 0, width, height);
+  if (!direct) {
+    m_Post.Draw(m_WorldColour.id(), worldWidth, worldHeight, quality);
+    ++m_Stats.drawCalls;
+  }
   m_Ui.Draw(frame.ui, width, height, m_Stats);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void Renderer::DrawView(const RenderFrame& frame, const FrameView& view, bool first, int width, int height) {
+void Renderer::DrawView(const RenderFrame& frame, const FrameView& view, bool first, int width, int height,
+                        float scaleX, float scaleY) {
   UiRect area = view.viewport;
   if (area.width <= 0.0f || area.height <= 0.0f) area = {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
-  // GL counts from the bottom-left; the frame's rectangles from the top-left.
-  const int x = static_cast<int>(std::lround(area.x));
-  const int y = static_cast<int>(std::lround(static_cast<float>(height) - area.y - area.height));
-  const int w = std::max(1, static_cast<int>(std::lround(area.width)));
-  const int h = std::max(1, static_cast<int>(std::lround(area.height)));
+  // GL counts from the bottom-left; the frame's rectangles from the top-left. The world picture may
+  // be smaller than the frame (resolution scale): viewports shrink with it.
+  const int x = static_cast<int>(std::lround(area.x * scaleX));
+  const int y = static_cast<int>(std::lround((static_cast<float>(height) - area.y - area.height) * scaleY));
+  const int w = std::max(1, static_cast<int>(std::lround(area.width * scaleX)));
+  const int h = std::max(1, static_cast<int>(std::lround(area.height * scaleY)));
   glViewport(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
   glScissor(x, y, w, h);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -121,7 +122,10 @@ std::span<const T> Range(const std::vector<T>& items, std::uint32_t first, std::
 }  // namespace
 
 void ScenePass::Prepare(const RenderFrame& frame, const FrameView& view) {
-  for (GpuMesh& mesh : m_Meshes) mesh.opaque.clear(), mesh.transparent.clear();
+  for (GpuMesh& mesh : m_Meshes) mesh.opaque.clear(), mesh.transparent.clear(), mesh.casters.clear();
+  const bool sunShadows = frame.quality.shadowMapSize > 0;
+  m_SceneMin = glm::vec3(std::numeric_limits<float>::max());
+  m_SceneMax = glm::vec3(-std::numeric_limits<float>::max());
   const std::span<const MeshInstance> meshes = Range(frame.meshes, view.firstMesh, view.meshCount);
   const std::span<const ParticleQuad> particles = Range(frame.particles, view.firstParticle, view.particleCount);
   const CameraView& camera = view.camera;
@@ -145,15 +149,34 @@ void ScenePass::Prepare(const RenderFrame& frame, const FrameView& view) {
                                                                  : MeshDetail::High;
     GpuMesh& mesh = m_Meshes[MeshSlot(instance.mesh, detail)];
     (instance.colour.a < 1.0f ? mesh.transparent : mesh.opaque).push_back({m, instance.colour});
+    // Casters go into the shadow map at the detail they are drawn with: vertex work is what a
+    // software rasteriser spends most on, and a far caster's shadow is as coarse as the caster.
+    if (sunShadows && instance.colour.a >= 1.0f) {
+      if (instance.castsShadow) mesh.casters.push_back({m, instance.colour});
+      // A unit mesh's corner reaches half a unit along each axis: |axes| · 0.5 bounds it in the world.
+      const glm::vec3 reach = (glm::abs(glm::vec3(m[0])) + glm::abs(glm::vec3(m[1])) + glm::abs(glm::vec3(m[2]))) * 0.5f;
+      m_SceneMin = glm::min(m_SceneMin, glm::vec3(m[3]) - reach);
+      m_SceneMax = glm::max(m_SceneMax, glm::vec3(m[3]) + reach);
+    }
   }
-  BuildShadowCasters(frame, meshes);
+  if (sunShadows)
+    m_ShadowData.clear();
+  else
+    BuildShadowCasters(frame, meshes);
 
   m_ParticleData.clear();
-  for (const ParticleQuad& p : particles)
-    if (!p.additive) m_ParticleData.push_back({glm::vec4(p.position, p.size), p.colour, p.rotation});
+  // Over budget, particle i is kept when the running share budget/count passes a whole number at it:
+  // exactly `budget` survive, spread evenly over every system instead of cutting the last ones off.
+  const std::size_t count = particles.size();
+  const std::size_t budget = frame.quality.particleBudget > 0 ? static_cast<std::size_t>(frame.quality.particleBudget) : count;
+  const auto kept = [&](std::size_t i) { return budget >= count || (i + 1) * budget / count > i * budget / count; };
+  for (std::size_t i = 0; i < count; ++i)
+    if (!particles[i].additive && kept(i))
+      m_ParticleData.push_back({glm::vec4(particles[i].position, particles[i].size), particles[i].colour, particles[i].rotation});
   m_AdditiveParticlesFirst = m_ParticleData.size();
-  for (const ParticleQuad& p : particles)
-    if (p.additive) m_ParticleData.push_back({glm::vec4(p.position, p.size), p.colour, p.rotation});
+  for (std::size_t i = 0; i < count; ++i)
+    if (particles[i].additive && kept(i))
+      m_ParticleData.push_back({glm::vec4(particles[i].position, particles[i].size), particles[i].colour, particles[i].rotation});
 
   BuildRibbons(frame, view);
 }
@@ -243,6 +266,8 @@ void ScenePass::Draw(const RenderFrame& frame, const FrameView& view, RenderStat
   stats.particles += static_cast<int>(m_ParticleData.size());
   stats.ribbonSegments += static_cast<int>(m_RibbonVertices.size() / 6);
 
+  m_SunShadows = frame.quality.shadowMapSize > 0;
+  if (m_SunShadows) DrawShadowMap(frame, camera, stats);
   if (view.clear == ViewClear::Sky) DrawSky(frame, camera, stats);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -268,7 +293,7 @@ void ScenePass::Draw(const RenderFrame& frame, const FrameView& view, RenderStat
   glDisable(GL_CULL_FACE);
   glStencilFunc(GL_EQUAL, 1, 0xFF);
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-  DrawShadows(frame, camera, stats);
+  if (!m_SunShadows) DrawShadows(frame, camera, stats);
   glDisable(GL_STENCIL_TEST);
   glEnable(GL_CULL_FACE);
   DrawMeshes(frame, camera, true, stats);
@@ -315,6 +340,11 @@ void ScenePass::DrawMeshes(const RenderFrame& frame, const CameraView& camera, b
   glUniform2f(glGetUniformLocation(program, "uFogRange"), light.fogStart, light.fogEnd);
   SetFloat(program, "uGroundHeight", light.groundHeight);
   glUniform2f(glGetUniformLocation(program, "uBend"), light.bend.x * light.bendScale, light.bend.y * light.bendScale);
+  SetFloat(program, "uShadowOn", m_SunShadows ? 1.0f : 0.0f);
+  SetMatrix(program, "uLightViewProjection", m_ShadowMap.lightViewProjection());
+  glUniform1i(glGetUniformLocation(program, "uShadowMap"), ShadowMap::k_TextureUnit);
+  glUniform1f(glGetUniformLocation(program, "uShadowTexel"), 1.0f / static_cast<float>(m_ShadowMap.size()));
+  m_ShadowMap.Bind();
   for (GpuMesh& mesh : m_Meshes) {
     const std::vector<InstanceData>& instances = transparent ? mesh.transparent : mesh.opaque;
     if (instances.empty()) continue;
@@ -330,6 +360,28 @@ void ScenePass::DrawMeshes(const RenderFrame& frame, const CameraView& camera, b
                             static_cast<GLsizei>(instances.size()));
     ++stats.drawCalls;
   }
+}
+
+void ScenePass::DrawShadowMap(const RenderFrame& frame, const CameraView& camera, RenderStats& stats) {
+  const int size = std::clamp(frame.quality.shadowMapSize, 64, 8192);
+  const float distance = std::min(ShadowMap::k_Distance, std::max(frame.lighting.fogEnd, 10.0f));
+  m_ShadowMap.Begin(size, ShadowMap::Fit(frame.lighting.lightDirection, camera, distance, size, m_SceneMin, m_SceneMax));
+  // Opaque casters only: see-through meshes (ghosts, glass, fading effects) cast nothing.
+  for (GpuMesh& mesh : m_Meshes) {
+    if (mesh.casters.empty()) continue;
+    glBindVertexArray(mesh.vertexArray.id());
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.instances.id());
+    const std::size_t bytes = mesh.casters.size() * sizeof(InstanceData);
+    const std::size_t needed = std::max(bytes, mesh.instanceCapacity);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(needed), nullptr, GL_STREAM_DRAW);
+    mesh.instanceCapacity = needed;
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), mesh.casters.data());
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(mesh.casters.size()));
+    ++stats.drawCalls;
+    stats.shadowCasters += static_cast<int>(mesh.casters.size());
+  }
+  m_ShadowMap.End();
 }
 
 void ScenePass::DrawShadows(const RenderFrame& frame, const CameraView& camera, RenderStats& stats) {

@@ -1,6 +1,7 @@
 #pragma once
-// Draws the world part of a frame: sky gradient, instanced meshes, soft contact shadows under casters,
-// ribbons and particles. Instances of one mesh kind go out in one draw call per detail level (curved
+// Draws the world part of a frame: sky gradient, instanced meshes, soft contact shadows under casters
+// (or, when the frame's quality asks for it, sun shadows from a shadow map instead), ribbons and
+// particles (thinned evenly to the frame's particle budget). Instances of one mesh kind go out in one draw call per detail level (curved
 // meshes switch to coarser tessellations below k_LowDetailPixels and k_TinyDetailPixels on screen)
 // and per opacity.
 // Buffers grow to the largest frame seen and are reused.
@@ -14,6 +15,7 @@
 #include "client/render/gl_objects.h"
 #include "client/render/mesh_builder.h"
 #include "client/render/render_frame.h"
+#include "client/render/shadow_map.h"
 
 namespace client {
 
@@ -58,6 +60,7 @@ class ScenePass {
     glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};
     std::size_t instanceCapacity = 0;
     std::vector<InstanceData> opaque, transparent;  // this frame's instances
+    std::vector<InstanceData> casters;              // ... the opaque ones that cast sun shadows
   };
   // A vertex buffer that grows and is refilled every frame.
   struct StreamBuffer {
@@ -73,6 +76,7 @@ class ScenePass {
   void DrawSky(const RenderFrame& frame, const CameraView& camera, RenderStats& stats);
   void DrawMeshes(const RenderFrame& frame, const CameraView& camera, bool transparent, RenderStats& stats);
   void DrawShadows(const RenderFrame& frame, const CameraView& camera, RenderStats& stats);
+  void DrawShadowMap(const RenderFrame& frame, const CameraView& camera, RenderStats& stats);
   void DrawRibbons(const CameraView& camera, RenderStats& stats);
   void DrawParticles(const CameraView& camera, RenderStats& stats);
 
@@ -88,6 +92,9 @@ class ScenePass {
   // One per kind and detail, in MeshSlot order.
   std::array<GpuMesh, static_cast<std::size_t>(MeshKind::Count) * k_Details> m_Meshes;
   StreamBuffer m_Shadows, m_Particles, m_Ribbons;
+  ShadowMap m_ShadowMap;
+  glm::vec3 m_SceneMin{0.0f}, m_SceneMax{-1.0f};  // around this view's opaque meshes (min > max: none)
+  bool m_SunShadows = false;  // this view samples the shadow map
   std::vector<ShadowData> m_ShadowData;
   std::vector<ParticleData> m_ParticleData;  // alpha-blended first, then additive
   std::size_t m_AdditiveParticlesFirst = 0;

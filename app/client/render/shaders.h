@@ -82,19 +82,39 @@ uniform vec3 uFillColour;
 uniform vec3 uFogColour;
 uniform vec2 uFogRange;
 uniform float uGroundHeight;
+// Sun shadows (uShadowOn 1): a filtered comparison against the shadow map, looked up a little off
+// the surface along its normal so surfaces do not shadow themselves.
+uniform float uShadowOn;
+uniform mat4 uLightViewProjection;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
 out vec4 fragColour;
+float SunVisible(vec3 n) {
+    if (uShadowOn < 0.5) return 1.0;
+    vec4 light = uLightViewProjection * vec4(vWorld + n * 0.05, 1.0);
+    vec3 c = light.xyz / light.w * 0.5 + 0.5;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+    // Four comparison taps half a texel apart, each filtered over 2×2 texels by the sampler: a soft
+    // edge about three texels wide for the price of four lookups.
+    float sum = texture(uShadowMap, vec3(c.xy + vec2(-0.5, -0.5) * uShadowTexel, c.z - 0.0008));
+    sum += texture(uShadowMap, vec3(c.xy + vec2(0.5, -0.5) * uShadowTexel, c.z - 0.0008));
+    sum += texture(uShadowMap, vec3(c.xy + vec2(-0.5, 0.5) * uShadowTexel, c.z - 0.0008));
+    sum += texture(uShadowMap, vec3(c.xy + vec2(0.5, 0.5) * uShadowTexel, c.z - 0.0008));
+    return sum * 0.25;
+}
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 toLight = -uLightDirection;
     vec3 toEye = normalize(uCameraPosition - vWorld);
+    float sun = mix(0.12, 1.0, SunVisible(n));
     // Wrapped diffuse keeps the dark side from going flat; hemisphere ambient tints by facing.
-    float diffuse = max((dot(n, toLight) + 0.25) / 1.25, 0.0);
+    float diffuse = max((dot(n, toLight) + 0.25) / 1.25, 0.0) * sun;
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     // A fill from the sky on the side away from the sun (a key-to-fill ratio of about 2:1), so faces
     // turned from the light keep their shape and colour instead of reading as holes; lit faces get none.
     ambient += uFillColour * clamp(0.35 - dot(n, toLight), 0.0, 1.0);
-    float specular = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 32.0) * 0.18;
+    float specular = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 32.0) * 0.18 * sun;
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.12;
     // Surfaces close to the ground darken a little, so objects sit on it.
     float contact = mix(0.78, 1.0, smoothstep(0.0, 0.7, vWorld.y - uGroundHeight));

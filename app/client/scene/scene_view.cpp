@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "client/scene/quality_reader.h"
 #include "host/input/screen.h"
 #include "host/ui/text.h"
 
@@ -39,6 +40,7 @@ void SceneView::Draw(host::Engine& engine, int width, int height) {
   m_Frame.Clear();
   m_Frame.width = width;
   m_Frame.height = height;
+  m_Frame.quality = ReadQuality();
   m_World.Build(engine, m_Frame);
   m_Canvas.Build(engine, m_Frame);
   m_PrepareMilliseconds = MillisecondsSince(start);

@@ -1,16 +1,32 @@
 #include "core/game/game_manager.h"
 
+#include "core/game/global_defines.h"
+#include "core/game/look_sensitivity.h"
 #include "host/content/scene_manager.h"
 #include "host/content/type_registry.h"
 #include "host/core/log.h"
 #include "host/input/screen.h"
 #include "host/prefs/player_prefs.h"
+#include "host/render/render_settings.h"
 
 namespace TowerDefense::Game {
 
 void GameManager::Awake() {
   host::Screen::set_sleepTimeout(host::SleepTimeout::NeverSleep);
   GameManagerBase::Awake();
+}
+
+void GameManager::Start() {
+  GameManagerBase::Start();
+  int stored = GetQualityLevel();
+  const int levels = static_cast<int>(host::QualitySettings::levels().size());
+  if (stored < 0 || stored >= levels) {
+    host::Log::Warning("[GAME] Stored quality level {} is not one of the {} levels; using level 0", stored, levels);
+    stored = 0;
+  }
+  host::QualitySettings::SetQualityLevel(stored, true);
+  host::QualitySettings::set_postProcessing(host::PlayerPrefs::GetInt(GlobalDefines::KEY_POSTPROCESSING, 1) != 0);
+  Core::Game::ApplyStoredLookSensitivity();
 }
 
 void GameManager::CompleteLevel(std::string_view levelId, int starsEarned) {

@@ -46,6 +46,11 @@ class GameManager : public Core::Data::GameManagerBase<GameManager, GameDataStor
  protected:
   // Keeps the screen awake for the whole run, then registers and loads the store.
   void Awake() override;
+  // Before the first frame: the stored volumes go to the mixer (base), and the stored quality level
+  // and the "PostProcessing" preference to the host's quality settings, so every scene is drawn by
+  // them from its first frame (a stored level out of range falls back to 0 with a warning), and the
+  // stored look sensitivity to the dragon's follow camera.
+  void Start() override;
 
  private:
   bool InLevelList(std::string_view levelId) const;

@@ -18,8 +18,14 @@ class CreatureFollowCamera : public Behaviour {
  public:
   static void Register(TypeRegistry& registry);
 
-  // Turns the orbit by degrees (look input); pitch is kept within minPitch..maxPitch.
+  // Turns the orbit by degrees; pitch is kept within minPitch..maxPitch.
   void Orbit(float yawDegrees, float pitchDegrees);
+  // The player's look input: Orbit scaled by lookSensitivity().
+  void Look(float yawDegrees, float pitchDegrees) { Orbit(yawDegrees * s_LookSensitivity, pitchDegrees * s_LookSensitivity); }
+  // How strongly the player's look input turns every follow camera (1 = as configured). Process-wide:
+  // the game sets it from its options, before and while any level runs.
+  static float lookSensitivity() { return s_LookSensitivity; }
+  static void set_lookSensitivity(float scale) { s_LookSensitivity = scale; }
   float yaw() const { return m_Yaw; }
   float pitch() const { return m_Pitch; }
   // The camera's facing on the ground plane: where "forward" sends the player.
@@ -46,6 +52,8 @@ class CreatureFollowCamera : public Behaviour {
  private:
   glm::vec3 WantedPosition(const glm::vec3& pivot, float* clippedDistance) const;
   void Place(float sharpness, float dt);
+
+  static inline float s_LookSensitivity = 1.0f;
 
   float m_Yaw = 0.0f;
   float m_Pitch = 18.0f;

@@ -80,7 +80,7 @@ void PlayerCreatureInput::ReadKeyboardAndMouse(CreatureCommands& commands, glm::
   if (Input::GetMouseButton(1)) commands.fireHeld = true;
   if (lookWithMouse)
     if (CreatureFollowCamera* rig = cameraRig.Get())
-      rig->Orbit(Input::GetAxis("Mouse X") * mouseSensitivity, -Input::GetAxis("Mouse Y") * mouseSensitivity);
+      rig->Look(Input::GetAxis("Mouse X") * mouseSensitivity, -Input::GetAxis("Mouse Y") * mouseSensitivity);
 }
 
 void PlayerCreatureInput::ReadTouches(CreatureCommands& commands, glm::vec2& move) {
@@ -124,7 +124,7 @@ void PlayerCreatureInput::ReadTouches(CreatureCommands& commands, glm::vec2& mov
     if (look == m_LookFingers.end()) continue;
     look->age += dt;
     if (CreatureFollowCamera* rig = cameraRig.Get())
-      rig->Orbit(touch.deltaPosition.x * touchLookSensitivity, -touch.deltaPosition.y * touchLookSensitivity);
+      rig->Look(touch.deltaPosition.x * touchLookSensitivity, -touch.deltaPosition.y * touchLookSensitivity);
     if (ended) {
       const glm::vec2 swipe = touch.position - look->start;
       if (look->age <= swipeMaxSeconds && std::abs(swipe.x) >= swipeMinPixels && std::abs(swipe.x) > 2.0f * std::abs(swipe.y))

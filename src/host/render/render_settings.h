@@ -46,15 +46,38 @@ class RenderSettings {
   static RenderSettingsState& State();
 };
 
-// Graphics quality levels by index. The client reads the level to pick its detail settings.
+// What one graphics quality level turns on. The client reads the current level every frame and
+// draws by it; nothing here knows how.
+struct QualityLevel {
+  std::string name;
+  int shadowMapSize = 0;        // texels along a side of the sun's shadow map; 0 = contact shadows only
+  int particleBudget = 0;       // particles drawn a frame at most (thinned evenly); 0 = no limit
+  float resolutionScale = 1.0f; // the world is drawn at this fraction of the window and scaled up
+  int msaaSamples = 0;          // multisampling of the world; 0 or 1 = none
+  bool fxaa = false;            // an edge-smoothing pass over the world
+
+  static constexpr int k_DefaultLevel = 3;  // until the game applies its stored level
+  // Very Low, Low, Medium, High, Very High, Ultra.
+  static std::vector<QualityLevel> Defaults();
+  static std::vector<std::string> NamesOf(const std::vector<QualityLevel>& levels);
+};
+
+// Graphics quality levels by index, and the post-processing switch (colour grading, vignette and a
+// soft bloom over the world), which applies at every level.
 class QualitySettings {
  public:
   static const std::vector<std::string>& names();
+  static const std::vector<QualityLevel>& levels();
   static int GetQualityLevel();
+  // The level in force: levels()[GetQualityLevel()].
+  static const QualityLevel& current();
   // Out-of-range levels are clamped to the valid range. Every call is counted (tests assert it).
   static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
   static int setCount();
   static bool lastApplyExpensiveChanges();
+
+  static bool postProcessing();
+  static void set_postProcessing(bool on);
 };
 
 // Applies its values to RenderSettings when enabled: one per scene, on any entity.

@@ -24,8 +24,10 @@ class TrailRenderer;
 class ParticleSystem;
 
 struct QualityState {
-  std::vector<std::string> names{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
-  int level = 0;
+  std::vector<QualityLevel> levels = QualityLevel::Defaults();
+  std::vector<std::string> names = QualityLevel::NamesOf(levels);
+  int level = QualityLevel::k_DefaultLevel;
+  bool postProcessing = false;  // until the game applies its "PostProcessing" preference
   int setCount = 0;
   bool lastApplyExpensiveChanges = false;
 };

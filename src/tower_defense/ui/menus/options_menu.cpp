@@ -5,6 +5,7 @@
 
 #include "core/game/game_manager.h"
 #include "core/game/global_defines.h"
+#include "core/game/look_sensitivity.h"
 #include "host/content/type_registry.h"
 #include "host/core/entity.h"
 #include "host/core/log.h"
@@ -100,10 +101,14 @@ void OptionsMenu::Hide() {
   SimpleMainMenuPage::Hide();
 }
 
-void OptionsMenu::LookSensitivity(float value) { host::PlayerPrefs::SetFloat(GlobalDefines::KEY_SENSITIVITY, value); }
+void OptionsMenu::LookSensitivity(float value) {
+  host::PlayerPrefs::SetFloat(GlobalDefines::KEY_SENSITIVITY, value);
+  Core::Game::ApplyLookSensitivity(value);
+}
 
 void OptionsMenu::PostProcessingToggle(bool value) {
   host::PlayerPrefs::SetInt(GlobalDefines::KEY_POSTPROCESSING, value ? 1 : 0);
+  host::QualitySettings::set_postProcessing(value);
 }
 
 }  // namespace TowerDefense::UI

@@ -2,7 +2,8 @@
 // TowerDefense::UI::OptionsMenu: the options page. The volume sliders reach the mixer while they
 // move (through the game manager, unsaved) and are saved when the page is hidden; leaving the scene
 // with the page open keeps the live values unsaved. Look sensitivity ("LookSensitivity", default 5)
-// and post-processing ("PostProcessing", 1 or 0) go straight to the preferences store. The quality
+// and post-processing ("PostProcessing", 1 or 0) go straight to the preferences store, and at once to
+// the dragon camera's look input and the host's quality settings. The quality
 // toggles (children of `graphicsToggleGroup`, in child order, one per host quality level) apply and
 // store the level they stand for when switched on; a stored level outside the host's levels falls
 // back to 0 with a warning.

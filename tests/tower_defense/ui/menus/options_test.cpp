@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "host/audio/audio_mixer.h"
+#include "host/core/entity.h"
+#include "host/creature/creature_follow_camera.h"
 #include "host/render/render_settings.h"
 #include "host/ui/slider.h"
 #include "host/ui/toggle.h"
@@ -89,6 +91,63 @@ TEST_F(Options, EveryOptionComesBackThroughAFreshStoreAndSaveFile) {
   EXPECT_FALSE(Quality(0).isOn());
   EXPECT_EQ(host::PlayerPrefs::GetInt("PostProcessing", -1), 0);
   EXPECT_FALSE(engine->Find("Menu/Options/PostProcessing")->GetComponent<host::Toggle>()->isOn());
+}
+
+// What the client reads every frame: the level in force and the post-processing switch, from the
+// options at once and from the save and preferences at the next start.
+TEST_F(Options, TheQualityLevelAndPostProcessingReachWhatTheClientDrawsAndComeBackAtStart) {
+  OpenOptions();
+  EXPECT_TRUE(host::QualitySettings::postProcessing());  // on when never stored
+  Click("Menu/Options/Quality/Quality5");
+  EXPECT_EQ(host::QualitySettings::current().name, "Ultra");
+  EXPECT_GT(host::QualitySettings::current().shadowMapSize, 0);
+  Click("Menu/Options/PostProcessing");
+  EXPECT_FALSE(host::QualitySettings::postProcessing());
+  Click("Menu/Options/Quality/Quality0");
+  EXPECT_EQ(host::QualitySettings::current().shadowMapSize, 0);
+  EXPECT_LT(host::QualitySettings::current().resolutionScale, 1.0f);
+  Click("Menu/Options/Quality/Quality4");
+
+  Restart();
+  host::QualitySettings::SetQualityLevel(0);
+  host::QualitySettings::set_postProcessing(true);
+  Open("MainMenu");
+  EXPECT_EQ(host::QualitySettings::current().name, "Very High");
+  EXPECT_FALSE(host::QualitySettings::postProcessing());
+}
+
+TEST_F(Options, LookSensitivityTurnsTheDragonCameraAtOnceAndAfterARestart) {
+  OpenOptions();
+  SliderAt("Sensitivity").set_value(10.0f);
+  EXPECT_FLOAT_EQ(host::CreatureFollowCamera::lookSensitivity(), 2.0f);
+  Press(host::KeyCode::Escape);
+
+  Restart();
+  host::CreatureFollowCamera::set_lookSensitivity(1.0f);
+  Open("MainMenu");
+  EXPECT_FLOAT_EQ(host::CreatureFollowCamera::lookSensitivity(), 2.0f);
+  // The player's look input turns the camera twice as far; scripted orbits are not scaled.
+  host::Entity& rig = engine->CreateEntity("Rig");
+  auto& camera = rig.AddComponent<host::CreatureFollowCamera>();
+  const float yaw = camera.yaw();
+  camera.Look(10.0f, 0.0f);
+  EXPECT_FLOAT_EQ(camera.yaw(), yaw + 20.0f);
+  camera.Orbit(10.0f, 0.0f);
+  EXPECT_FLOAT_EQ(camera.yaw(), yaw + 30.0f);
+
+  SliderAt("Sensitivity").set_value(1.0f);  // the page's slider, live
+  EXPECT_FLOAT_EQ(host::CreatureFollowCamera::lookSensitivity(), 0.2f);
+  host::CreatureFollowCamera::set_lookSensitivity(1.0f);
+}
+
+TEST_F(Options, ADragonLevelOpenedOnItsOwnHearsTheStoredVolumes) {
+  OpenOptions();
+  SliderAt("Music").set_value(0.5f);
+  Press(host::KeyCode::Escape);
+  Restart();
+  Open("Level1");
+  EXPECT_NEAR(MixerDb("MusicVolume"), -12.1f, 0.1f);
+  EXPECT_NEAR(MixerDb("SFXVolume"), 0.0f, 0.01f);
 }
 
 TEST_F(Options, AStoredQualityOutOfRangeFallsBackToTheFirstLevel) {
