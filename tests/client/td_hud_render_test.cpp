@@ -1,64 +1,23 @@
 // One frame of TD_Sample with its HUD, drawn offscreen in a 16:9 window and on a phone held
 // upright, checked by sampling pixels where the interface says its widgets are.
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "client/platform/gl_window.h"
-#include "client/scene/scene_view.h"
-#include "host/content/content_store.h"
-#include "host/content/scene_manager.h"
-#include "host/input/screen.h"
-#include "host/platform/application.h"
+#include "client/td_sample_view_fixture.h"
 #include "host/ui/widget_locator.h"
-#include "register_all_types.h"
-#include "support/engine_fixture.h"
 #include "tower_defense/level/level_manager.h"
 
 namespace {
 
-using namespace client;
+using client::Image;
+using client_tests::Shape;
 
-struct Shape {
-  const char* name;
-  int width, height;
-};
-
-class TDHudRenderTest : public testing_support::EngineTest, public ::testing::WithParamInterface<Shape> {
+class TDHudRenderTest : public client_tests::TDSampleViewTest {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    try {
-      s_Window = std::make_unique<GlWindow>(WindowOptions{.width = 64, .height = 64, .visible = false, .vsync = false});
-      s_View = std::make_unique<SceneView>(
-          RendererOptions{.spriteDirectory = (host::Content::root() / "sprites").string()});
-    } catch (const std::exception& error) {
-      s_SetUpError = error.what();
-    }
-  }
-  static void TearDownTestSuite() {
-    s_View.reset();
-    s_Window.reset();
-  }
-  void SetUp() override { ASSERT_TRUE(s_SetUpError.empty()) << s_SetUpError; }
-
-  TDHudRenderTest() { drakeward::RegisterAllTypes(); }
-
-  Image DrawLevel(int width, int height) {
-    SceneView::SetScreenSize(width, height);
-    host::Screen::SetSize(width, height);
-    engine->GetOrAddSystem<host::SceneManager>().LoadSceneNow("TD_Sample");
-    for (int i = 0; i < 240; ++i) Step();  // past the intro
+  Image DrawLevel() {
+    LoadPastTheIntro();
     EXPECT_EQ(TowerDefense::Level::LevelManager::instance()->levelState(), TowerDefense::Level::LevelState::Building);
-    engine->Step(k_Frame, [&] { s_View->Draw(*engine, width, height); });
-    Image image = s_View->renderer().Capture();
-    if (const char* dir = std::getenv("DRAKEWARD_RENDER_TEST_OUT"))
-      (void)WritePng(image, (std::filesystem::path(dir) / (std::string("TDHud") + GetParam().name + ".png")).string());
-    return image;
+    return DrawFrame("TDHud");
   }
   // The pixel at the centre of a widget, and where that is (bottom-left origin).
   glm::u8vec4 PixelOf(const Image& image, const std::string& path, glm::vec2* where = nullptr) {
@@ -68,10 +27,6 @@ class TDHudRenderTest : public testing_support::EngineTest, public ::testing::Wi
     if (where) *where = *point;
     return image.At(static_cast<int>(point->x), image.height - 1 - static_cast<int>(point->y));
   }
-
-  static inline std::unique_ptr<GlWindow> s_Window;
-  static inline std::string s_SetUpError;
-  static inline std::unique_ptr<SceneView> s_View;
 };
 
 bool IsGold(glm::u8vec4 c) { return c.r > 200 && c.g > 150 && c.b < 110; }
@@ -81,7 +36,7 @@ bool IsDark(glm::u8vec4 c) { return c.r < 80 && c.g < 80 && c.b < 100; }
 
 TEST_P(TDHudRenderTest, ShowsTheHudAnchoredToTheScreensEdges) {
   const Shape shape = GetParam();
-  const Image image = DrawLevel(shape.width, shape.height);
+  const Image image = DrawLevel();
   ASSERT_EQ(image.width, shape.width);
   const float w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
   glm::vec2 at;
@@ -116,6 +71,6 @@ TEST_P(TDHudRenderTest, ShowsTheHudAnchoredToTheScreensEdges) {
 
 INSTANTIATE_TEST_SUITE_P(Table, TDHudRenderTest,
                          ::testing::Values(Shape{"Landscape", 1280, 720}, Shape{"Portrait", 720, 1280}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         client_tests::ShapeName);
 
 }  // namespace
