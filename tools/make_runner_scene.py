@@ -297,6 +297,8 @@ def runner_scene():
                                                                   {"template": "templates/runner/frost.json"},
                                                                   {"template": "templates/runner/moss.json"}]}]},
         {"name": "Coins", "components": [{"type": "_Kestrane.CoinManager"}]},
+        # The start screen's daily reward counts down on a timer of its own (not the wheel's).
+        {"name": "DailyReward", "components": [{"type": "_Kestrane.PlayRewardTimer", "rewardIntervalHours": 24}]},
         {"name": "Score", "components": [{"type": "_Kestrane.ScoreManager"}]},
         {"name": "AppInfo", "components": [{"type": "_Kestrane.AppInfo"}]},
         {"name": "Sound", "components": [

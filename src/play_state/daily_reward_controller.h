@@ -1,12 +1,8 @@
 #pragma once
-// Kestrane::DailyRewardController: the reward timer of the spin wheel (and the play-state
-// template's daily reward). The next reward time lives in the preferences store under
-// NextRewardTimePPK as the decimal 64-bit date-time encoding (local kind), saved at every write; an
-// absent value means a reward is due now.
-//
-// A stored value that is not a valid encoding is dropped (logged once) and reads as absent, so a
-// reward is due; one further ahead than an interval (a device clock that was set forward, then
-// back) is stored as now + the interval. A damaged value can neither throw nor lock the wheel.
+// Kestrane::DailyRewardController: the reward timer of the spin wheel. The next reward time lives
+// in the preferences store under NextRewardTimePPK (a RewardClock: see there for how a damaged or
+// far-future value is read). The play-state screens' daily reward has a timer of its own
+// (PlayRewardTimer), under another key, so one never uses up the other.
 //
 // The first timer wins and survives scene loads; a later one destroys its entity at the end of the
 // frame.
@@ -19,6 +15,7 @@
 #include "host/core/behaviour.h"
 #include "host/core/ref.h"
 #include "play_state/date_time.h"
+#include "play_state/reward_clock.h"
 
 namespace host {
 class TypeRegistry;
@@ -53,10 +50,10 @@ class DailyRewardController : public host::Behaviour {
   void OnDestroy() override;
 
  private:
+  RewardClock& Clock();
+
   static inline host::Ref<DailyRewardController> s_Instance;
-  std::string m_ParsedText;  // the stored text m_Parsed was read from
-  std::optional<DateTime> m_Parsed;
-  bool m_ParsedValid = false;
+  RewardClock m_Clock{std::string(NextRewardTimePPK)};
 };
 
 }  // namespace Kestrane

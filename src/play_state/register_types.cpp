@@ -14,6 +14,7 @@
 #include "play_state/coin_manager.h"
 #include "play_state/daily_reward_controller.h"
 #include "play_state/game_manager.h"
+#include "play_state/play_reward_timer.h"
 #include "play_state/rating_requester.h"
 #include "play_state/reward_ui_controller.h"
 #include "play_state/runner/camera_controller.h"
@@ -77,6 +78,7 @@ void RegisterPlayStateTypes(host::TypeRegistry& registry) {
     TargetController::Register(r);
     MoveBySwipeDirManager::Register(r);
     DailyRewardController::Register(r);
+    PlayRewardTimer::Register(r);
     UIManagerSpinWheel::Register(r);
     RatingRequester::Register(r);
     AchievementUnlocker::Register(r);

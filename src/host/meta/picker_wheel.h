@@ -24,7 +24,7 @@ class TypeRegistry;
 
 struct WheelPiece {
   std::string label;
-  std::string icon;     // sprite name; empty draws none
+  std::string icon{};   // sprite name; empty draws none
   int amount = 0;
   float chance = 1.0f;  // percent (relative weight; the chances need not add up to 100)
   Color colour{0.0f, 0.0f, 0.0f, 0.0f};  // slice colour; fully transparent picks one of the palette's

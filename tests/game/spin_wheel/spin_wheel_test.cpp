@@ -156,7 +156,9 @@ TEST_P(WheelPrize, PaysWhatTheLabelSays) {
   EXPECT_FALSE(host::PlayerPrefs::hasUnsavedChanges());
   const std::string message = GetParam().message;
   EXPECT_EQ(log.Contains("No modal window for \"Congrats...\""), !message.empty());
-  if (!message.empty()) EXPECT_TRUE(log.Contains(message));
+  if (!message.empty()) {
+    EXPECT_TRUE(log.Contains(message));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
