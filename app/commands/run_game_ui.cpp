@@ -53,10 +53,12 @@ class GameUiRunExtension final : public RunExtension {
     std::vector<EndGameScreen*> screens;
     engine.FindObjectsOfType(screens);
     for (EndGameScreen* screen : screens) m_EndScreens.emplace_back(screen);
-    // Towers are bought, upgraded and sold for money: the scene is searched for them only after a
-    // frame in which the level's currency changed (or a known tower went away).
-    if (LevelManager* level = LevelManager::instance(); level && level->currency())
-      level->currency()->currencyChanged.Subscribe([this] { m_TowersMayHaveChanged = true; });
+    // Towers placed from now on arrive through the class-wide event and are reported after their
+    // frame (when the purchase has been paid).
+    m_Placed = Tower::placed().Subscribe([this](Tower* tower) { m_NewTowers.push_back(tower); });
+  }
+  ~GameUiRunExtension() override {
+    if (m_Placed) Tower::placed().Unsubscribe(m_Placed);
   }
 
   void BeforeFrame(host::Engine& engine) override {
@@ -107,15 +109,7 @@ class GameUiRunExtension final : public RunExtension {
     WatchEndScreen(engine);
   }
 
-  void WatchTowers(host::Engine& engine) {
-    bool towerGone = false;
-    for (const TowerRecord& record : m_Towers) {
-      const Tower* tower = record.tower.Get();
-      towerGone = towerGone || !tower || tower->IsDestroyScheduled() || tower->entity().IsDestroyScheduled() ||
-                  tower->currentLevel() != record.level;
-    }
-    if (!m_TowersMayHaveChanged && !towerGone) return;
-    m_TowersMayHaveChanged = false;
+  void WatchTowers(host::Engine&) {
     for (auto it = m_Towers.begin(); it != m_Towers.end();) {
       Tower* tower = it->tower.Get();
       if (!tower || (tower->IsDestroyScheduled() || tower->entity().IsDestroyScheduled())) {
@@ -131,16 +125,17 @@ class GameUiRunExtension final : public RunExtension {
       }
       ++it;
     }
-    m_Scratch.clear();
-    engine.FindObjectsOfType(m_Scratch);
-    for (Tower* tower : m_Scratch) {
+    for (const host::Ref<Tower>& reference : m_NewTowers) {
+      Tower* tower = reference.Get();
+      if (!tower || tower->IsDestroyScheduled() || tower->entity().IsDestroyScheduled()) continue;
       bool known = false;
       for (const TowerRecord& record : m_Towers) known = known || record.tower.Get() == tower;
-      if (known || (tower->IsDestroyScheduled() || tower->entity().IsDestroyScheduled())) continue;
+      if (known) continue;
       m_Towers.push_back({tower, tower->towerName, tower->currentLevel()});
       Print("Bought {} for {} at cell ({}, {}); currency {}", tower->towerName, tower->purchaseCost(),
             tower->gridPosition().x, tower->gridPosition().y, Currency());
     }
+    m_NewTowers.clear();
     m_LastCurrency = Currency();
   }
 
@@ -164,11 +159,11 @@ class GameUiRunExtension final : public RunExtension {
   int m_LastSteps = 1;
   int m_LastCurrency = 0;
   bool m_EndShown = false;
-  bool m_TowersMayHaveChanged = true;
   host::Engine* m_Engine = nullptr;
   host::Ref<GameUI> m_GameUI;
   std::vector<TowerRecord> m_Towers;
-  std::vector<Tower*> m_Scratch;
+  host::EventToken m_Placed;
+  std::vector<host::Ref<Tower>> m_NewTowers;  // placed since the last watch
   std::vector<host::Ref<EndGameScreen>> m_EndScreens;
 };
 

@@ -83,27 +83,25 @@ class TowersRunExtension final : public RunExtension {
       if (!m_SeenAgents.insert(Key(agent->handle())).second) return;
       agent->died.Subscribe([this](Core::Health::DamageableBehaviour*) { ++m_Kills; }, agent);
     });
-    // Towers are bought, upgraded and sold with the level's money, and the level's starting towers
-    // stand after its first frame: the towers are looked for after the first frame and after every
-    // frame in which the money changed. Their shots are read as the money changes (a level switch
-    // is paid for while the replaced level's affectors still exist) and as a tower is removed.
+    // Towers placed from now on (bought, or the level's starting towers after its first frame) are
+    // followed from their placement; the ones already standing are found once. Their shots are read
+    // as the money changes (a level switch is paid for while the replaced level's affectors still
+    // exist) and as a tower is removed.
+    m_Placed = Tower::placed().Subscribe([this](Tower* tower) { m_NewTowers.push_back(tower); });
     if (LevelManager* level = LevelManager::instance(); level && level->currency()) {
       m_Level = level;
       level->currency()->currencyChanged.Subscribe([this] {
-        m_LookForTowers = true;
         for (TowerRecord& record : m_Towers) Sample(record);
       });
     }
-    m_LookForTowers = true;
+    FindTowers(engine);
   }
 
-  void AfterFrame(host::Engine& engine) override {
-    if (m_LookForTowers) FindTowers(engine);
-  }
+  void AfterFrame(host::Engine&) override { FollowNewTowers(); }
 
   int Finished(host::Engine& engine) override {
     StopFollowingAgents();
-    FindTowers(engine);
+    FollowNewTowers();
     for (TowerRecord& record : m_Towers) Sample(record);
     if (m_Towers.empty()) return m_Status;
     host::Log::Info("Kills: {}", m_Kills);
@@ -138,6 +136,8 @@ class TowersRunExtension final : public RunExtension {
   void StopFollowingAgents() {
     if (m_EnteredPlay) Agent::enteredPlay().Unsubscribe(m_EnteredPlay);
     m_EnteredPlay = {};
+    if (m_Placed) Tower::placed().Unsubscribe(m_Placed);
+    m_Placed = {};
   }
 
   static std::uint64_t Key(host::ObjectHandle handle) {
@@ -219,20 +219,25 @@ class TowersRunExtension final : public RunExtension {
   }
 
   void FindTowers(host::Engine& engine) {
-    m_LookForTowers = false;
     m_TowerScratch.clear();
     engine.FindObjectsOfType(m_TowerScratch);
-    for (Tower* tower : m_TowerScratch) {
-      if (!m_SeenTowers.insert(Key(tower->handle())).second) continue;
-      const std::size_t index = m_Towers.size();
-      TowerRecord& record = m_Towers.emplace_back();
-      record.tower = tower;
-      record.name = tower->towerName;
-      record.cell = tower->gridPosition();
-      Sample(record);
-      // Sold or destroyed: its last shots are read before it goes.
-      tower->removed.Subscribe([this, index](Core::Health::DamageableBehaviour*) { Sample(m_Towers[index]); }, tower);
-    }
+    for (Tower* tower : m_TowerScratch) Follow(tower);
+  }
+  void FollowNewTowers() {
+    for (const host::Ref<Tower>& tower : m_NewTowers)
+      if (tower) Follow(tower.Get());
+    m_NewTowers.clear();
+  }
+  void Follow(Tower* tower) {
+    if (!m_SeenTowers.insert(Key(tower->handle())).second) return;
+    const std::size_t index = m_Towers.size();
+    TowerRecord& record = m_Towers.emplace_back();
+    record.tower = tower;
+    record.name = tower->towerName;
+    record.cell = tower->gridPosition();
+    Sample(record);
+    // Sold or destroyed: its last shots are read before it goes.
+    tower->removed.Subscribe([this, index](Core::Health::DamageableBehaviour*) { Sample(m_Towers[index]); }, tower);
   }
 
   std::vector<std::string> m_Places;
@@ -245,7 +250,8 @@ class TowersRunExtension final : public RunExtension {
   std::unordered_set<std::uint64_t> m_SeenAgents;
   std::vector<Tower*> m_TowerScratch;
   std::vector<AttackAffector*> m_AffectorScratch;
-  bool m_LookForTowers = false;
+  host::EventToken m_Placed;
+  std::vector<host::Ref<Tower>> m_NewTowers;  // placed this frame, followed after it
   int m_Kills = 0;
   int m_Status = 0;
 };

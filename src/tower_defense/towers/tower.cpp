@@ -52,6 +52,12 @@ void Tower::Initialize(Placement::IPlacementArea* targetArea, Core::Utilities::I
     level->levelStateChanged.Subscribe(this, &Tower::OnLevelStateChanged);
     m_ListensToLevel = true;
   }
+  placed().SafelyRaise(this);
+}
+
+host::Event<Tower*>& Tower::placed() {
+  static host::Event<Tower*> event;
+  return event;
 }
 
 void Tower::SetLevel(int level) {

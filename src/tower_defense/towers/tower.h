@@ -15,6 +15,7 @@
 
 #include "action_game_framework/health/targetable.h"
 #include "core/utilities/int_vector2.h"
+#include "host/core/event.h"
 #include "host/core/ref.h"
 #include "host/physics/layer_mask.h"
 #include "tower_defense/level/level_state.h"
@@ -56,6 +57,9 @@ class Tower : public ActionGameFramework::Health::Targetable {
   // Places the tower on `targetArea` at `destination` (occupying its cells; Fits was checked by the
   // caller), switches to level 0 and follows the level's state changes.
   virtual void Initialize(Placement::IPlacementArea* targetArea, Core::Utilities::IntVector2 destination);
+  // Class-wide: raised by every tower at the end of Initialize (bought or standing at the start), so
+  // readouts and tools follow the level's towers without searching the scene for them.
+  static host::Event<Tower*>& placed();
   virtual bool UpgradeTower();
   virtual bool DowngradeTower();
   // False below 0, at or past the number of levels, or when already at the last level.
