@@ -2,9 +2,37 @@
 
 #include <CLI/CLI.hpp>
 
+#ifdef DRAKEWARD_CLIENT_EXECUTABLE
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#endif
+
 #include "commands/commands.h"
 #include "host/content/content_store.h"
 #include "host/platform/application.h"
+
+#ifdef DRAKEWARD_CLIENT_EXECUTABLE
+namespace {
+
+// play and render live in the client executable beside this one (the only one that loads the window,
+// sound and GL libraries): the whole command line goes to it unchanged.
+int HandOverToClient(char** argv) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path client = (error ? std::filesystem::path(argv[0]) : self).parent_path() /
+                                       DRAKEWARD_CLIENT_EXECUTABLE;
+  execv(client.c_str(), argv);
+  std::fprintf(stderr, "drakeward: the desktop client %s could not be started: %s\n", client.c_str(),
+               std::strerror(errno));
+  return 1;
+}
+
+}  // namespace
+#endif
 
 int main(int argc, char** argv) {
   CLI::App app{"Drakeward: a dragon game with tower-defence levels"};
@@ -70,6 +98,12 @@ int main(int argc, char** argv) {
   // Every option of `run` works here too (--start-waves, --script, ...): render steps like run.
   drakeward::RunExtensions renderExtensions = drakeward::MakeRunExtensions();
   for (auto& extension : renderExtensions) extension->AddOptions(*renderCommand);
+#elif defined(DRAKEWARD_CLIENT_EXECUTABLE)
+  // Listed here, run by the client executable: everything after the command is its to read.
+  CLI::App* clientCommands[] = {
+      app.add_subcommand("play", "Open the game window (F1: inspector); see `play --help`"),
+      app.add_subcommand("render", "Step a scene headless, then draw its frame offscreen into a PNG; see `render --help`")};
+  for (CLI::App* command : clientCommands) command->prefix_command()->set_help_flag();
 #endif
 
   CLI11_PARSE(app, argc, argv);
@@ -83,6 +117,9 @@ int main(int argc, char** argv) {
 #ifdef DRAKEWARD_WITH_CLIENT
   if (*playCommand) return drakeward::RunPlay(play, playExtensions);
   if (*renderCommand) return drakeward::RunRender(render, renderExtensions);
+#elif defined(DRAKEWARD_CLIENT_EXECUTABLE)
+  for (CLI::App* command : clientCommands)
+    if (*command) return HandOverToClient(argv);
 #endif
   return 0;
 }
