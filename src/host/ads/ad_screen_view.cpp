@@ -6,11 +6,9 @@
 #include "host/ads/consent_dialog.h"
 #include "host/core/engine.h"
 #include "host/ui/button.h"
-#include "host/ui/canvas.h"
-#include "host/ui/events/event_system.h"
-#include "host/ui/events/pointer_input_module.h"
 #include "host/ui/image.h"
 #include "host/ui/rect_transform.h"
+#include "host/ui/overlay_canvas.h"
 #include "host/ui/text.h"
 
 namespace host::ads {
@@ -63,19 +61,8 @@ AdScreenView::AdScreenView(Engine& engine, AdScreenActions actions) : m_Engine(e
 void AdScreenView::Build() {
   m_Built = true;
   Engine& engine = m_Engine;
-  Entity& root = engine.CreateEntity("AdScreen");
-  engine.MarkSurviveSceneLoads(root);
-  root.AddComponent<RectTransform>();
-  Canvas& canvas = root.AddComponent<Canvas>();
-  canvas.sortingOrder = k_SortingOrder;
-  canvas.uiScaleMode = CanvasScaleMode::ScaleWithScreenSize;
-  canvas.referenceResolution = {1280, 720};
-  canvas.matchWidthOrHeight = 0.5f;
-  // A scene without an event system still lets the player close an advert.
-  if (EventSystem::current() == nullptr) {
-    root.AddComponent<EventSystem>();
-    root.AddComponent<PointerInputModule>();
-  }
+  // A scene without an event system still lets the player close an advert (the overlay brings one).
+  Entity& root = CreateOverlayCanvas(engine, "AdScreen", k_SortingOrder);
   m_Root = &root;
 
   Entity& overlay = Widget(engine, root, "Overlay", FullScreen());

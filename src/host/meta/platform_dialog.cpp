@@ -4,11 +4,9 @@
 
 #include "host/core/engine.h"
 #include "host/ui/button.h"
-#include "host/ui/canvas.h"
-#include "host/ui/events/event_system.h"
-#include "host/ui/events/pointer_input_module.h"
 #include "host/ui/image.h"
 #include "host/ui/rect_transform.h"
+#include "host/ui/overlay_canvas.h"
 #include "host/ui/text.h"
 
 namespace host {
@@ -72,18 +70,7 @@ void PlatformDialog::ShowNext(Engine& engine) {
   state.queued.pop_front();
   const std::string& title = state.shown.title;
   const std::string& message = state.shown.message;
-  Entity& root = engine.CreateEntity(k_EntityName);
-  engine.MarkSurviveSceneLoads(root);
-  root.AddComponent<RectTransform>();
-  Canvas& canvas = root.AddComponent<Canvas>();
-  canvas.sortingOrder = k_DialogSortingOrder;
-  canvas.uiScaleMode = CanvasScaleMode::ScaleWithScreenSize;
-  canvas.referenceResolution = {1280, 720};
-  canvas.matchWidthOrHeight = 0.5f;
-  if (EventSystem::current() == nullptr) {
-    root.AddComponent<EventSystem>();
-    root.AddComponent<PointerInputModule>();
-  }
+  Entity& root = CreateOverlayCanvas(engine, k_EntityName, k_DialogSortingOrder);
   state.root = &root;
   std::vector<DialogButton>& buttons = state.shown.buttons;
 
