@@ -9,34 +9,17 @@
 #include "core/camera/camera_clock.h"
 #include "host/content/type_registry.h"
 #include "host/core/entity.h"
+#include "host/core/smooth_damp.h"
 #include "host/input/screen.h"
 #include "host/render/camera.h"
 
 namespace Core::Camera {
 
+using host::SmoothDamp;
+
 namespace {
 
 constexpr glm::vec3 k_Up{0.0f, 1.0f, 0.0f};
-
-// The standard critically damped spring step (SmoothDamp) without a speed limit. A smoothing time
-// of 0 is taken as a tiny one, so the value arrives at once.
-glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
-                     float deltaTime) {
-  if (deltaTime <= 0.0f) return current;
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const glm::vec3 change = current - target;
-  const glm::vec3 temp = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * temp) * decay;
-  glm::vec3 output = target + (change + temp) * decay;
-  if (glm::dot(target - current, output - target) > 0.0f) {  // overshot: stop at the target
-    output = target;
-    velocity = glm::vec3(0.0f);
-  }
-  return output;
-}
 
 float LogBase(float base, float value) { return std::log(value) / std::log(base); }
 

@@ -5,6 +5,7 @@
 #include "host/content/type_registry.h"
 #include "host/core/engine.h"
 #include "host/core/random.h"
+#include "host/core/smooth_damp.h"
 #include "host/core/time.h"
 #include "play_state/runner/character_scroller.h"
 #include "play_state/runner/road_manager.h"
@@ -12,25 +13,6 @@
 
 namespace Kestrane {
 
-glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
-                     float deltaTime) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const glm::vec3 change = current - target;
-  const glm::vec3 temp = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * temp) * decay;
-  glm::vec3 result = target + (change + temp) * decay;
-  // No overshoot past the target.
-  const glm::vec3 toTarget = target - current;
-  const glm::vec3 toResult = result - target;
-  if (glm::dot(toTarget, toResult) > 0.0f) {
-    result = target;
-    velocity = deltaTime > 0.0f ? (result - target) / deltaTime : glm::vec3(0.0f);
-  }
-  return result;
-}
 
 void CameraController::Awake() {
   if (!s_Instance) s_Instance = this;
@@ -72,7 +54,7 @@ void CameraController::LateUpdate() {
     target.x = std::clamp(target.x, std::min(0.5f - w / 2, 0.0f), std::max(w / 2 - 0.5f, 0.0f));
     target.y = std::clamp(target.y, -h / 4, h / 4);
   }
-  transform().set_position(SmoothDamp(transform().position(), target, velocity, smoothTime, host::Time::deltaTime()));
+  transform().set_position(host::SmoothDamp(transform().position(), target, velocity, smoothTime, host::Time::deltaTime()));
 }
 
 void CameraController::FixPosition() {

@@ -55,8 +55,4 @@ class CameraController : public host::Behaviour {
   bool m_Shaking = false;
 };
 
-// Unity-style critically damped smoothing of `current` towards `target` (no speed limit).
-glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
-                     float deltaTime);
-
 }  // namespace Kestrane

@@ -6,6 +6,7 @@
 
 #include "host/content/type_registry.h"
 #include "host/core/entity.h"
+#include "host/core/smooth_damp.h"
 #include "host/core/time.h"
 #include "host/physics/collider.h"
 #include "host/render/material.h"
@@ -13,26 +14,6 @@
 #include "tower_defense/towers/tower.h"
 
 namespace TowerDefense::UI::HUD {
-
-namespace {
-// The standard critically damped spring step (as game engines' SmoothDamp), without a speed limit.
-glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
-                     float dt) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * dt;
-  const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const glm::vec3 change = current - target;
-  const glm::vec3 temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * exp;
-  glm::vec3 output = target + (change + temp) * exp;
-  if (glm::dot(target - current, output - target) > 0.0f) {  // overshot: stop at the target
-    output = target;
-    velocity = (output - target) / std::max(dt, 1e-6f);
-  }
-  return output;
-}
-}  // namespace
 
 void TowerPlacementGhost::Register(host::TypeRegistry& registry) {
   registry.Type<TowerPlacementGhost>("TowerDefense.UI.HUD.TowerPlacementGhost")
@@ -80,7 +61,7 @@ void TowerPlacementGhost::Update() {
   const glm::vec3 position = transform().position();
   const glm::vec3 offset = position - m_TargetPosition;
   if (glm::dot(offset, offset) > 0.01f)
-    transform().set_position(SmoothDamp(position, m_TargetPosition, m_MoveVel, dampSpeed, host::Time::unscaledDeltaTime()));
+    transform().set_position(host::SmoothDamp(position, m_TargetPosition, m_MoveVel, dampSpeed, host::Time::unscaledDeltaTime()));
   else
     m_MoveVel = glm::vec3(0.0f);
 }
